@@ -38,6 +38,7 @@ class YesDesktop final : public Desktop {
     void Beep() override {}
     bool SetClipboardText(const std::string&) override { return true; }
     std::string ClipboardText() override { return {}; }
+    PrintResult Print(Printout&) override { return PrintResult::NoPrinter; }
     MailResult MailFile(const std::string&) override { return {}; }
     bool StartCalculator() override { return false; }
 };

@@ -28,6 +28,7 @@ class QuietDesktop final : public Desktop {
     void Beep() override {}
     bool SetClipboardText(const std::string&) override { return false; }
     std::string ClipboardText() override { return {}; }
+    PrintResult Print(Printout&) override { return PrintResult::NoPrinter; }
     MailResult MailFile(const std::string&) override { return {}; }
     bool StartCalculator() override { return false; }
 

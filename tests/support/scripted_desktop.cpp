@@ -90,6 +90,17 @@ bool ScriptedDesktop::SetClipboardText(const std::string& text) {
     return true;
 }
 
+PrintResult ScriptedDesktop::Print(Printout& printout) {
+    if (printResult != PrintResult::Printed)
+        return printResult;
+    PrintRecord record{printout.JobName(), printout.PageCount(), printout.Page(), {}};
+    for (int page = 1; page <= record.pageCount; ++page) {
+        printout.DrawPage(page, record.pages.emplace_back());
+    }
+    printed.push_back(std::move(record));
+    return PrintResult::Printed;
+}
+
 MailResult ScriptedDesktop::MailFile(const std::string& path) {
     mailed.push_back(path);
     return {true, {}};

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/platform/desktop.h"
+#include "core/platform/recording_canvas.h"
 
 namespace tallow::testing {
 
@@ -40,6 +41,8 @@ class ScriptedDesktop : public Desktop {
     void Beep() override { ++beeps; }
     bool SetClipboardText(const std::string& text) override;
     std::string ClipboardText() override { return clipboard; }
+    // Draws every page on a recording canvas unless `printResult` says otherwise.
+    PrintResult Print(Printout& printout) override;
     MailResult MailFile(const std::string& path) override;
     bool StartCalculator() override { return ++calculatorStarts, true; }
 
@@ -53,6 +56,14 @@ class ScriptedDesktop : public Desktop {
     std::vector<ListRecord> lists;
     std::deque<ProgressRecord> progress;  // deque: views keep pointers into it
     std::vector<std::string> mailed;
+    struct PrintRecord {
+        std::string jobName;
+        int pageCount = 0;
+        LogicalPage page;
+        std::vector<RecordingCanvas> pages;
+    };
+    std::vector<PrintRecord> printed;
+    PrintResult printResult = PrintResult::Printed;
     std::string clipboard;
     int beeps = 0;
     int calculatorStarts = 0;

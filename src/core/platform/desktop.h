@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/platform/printout.h"
+
 namespace tallow {
 
 enum class MessageIcon { None, Information, Question, Exclamation, Stop };
@@ -43,6 +45,8 @@ class ProgressView {
     virtual void Update(const std::string& text, int percent) = 0;
 };
 
+enum class PrintResult { Printed, Cancelled, NoPrinter };
+
 struct MailResult {
     bool sent = false;
     std::string error;  // what to tell the user when nothing was sent
@@ -73,6 +77,9 @@ class Desktop {
     // False when the clipboard could not be written.
     virtual bool SetClipboardText(const std::string& text) = 0;
     virtual std::string ClipboardText() = 0;
+
+    // Lets the user choose a printer (or a PDF file) and prints every page.
+    virtual PrintResult Print(Printout& printout) = 0;
 
     virtual MailResult MailFile(const std::string& path) = 0;
     // False when no calculator program is available.
