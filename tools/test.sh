@@ -4,7 +4,9 @@
 set -eu
 cd "$(dirname "$0")/.."
 tools/install_deps.sh build-essential cmake ninja-build git clang-format \
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev \
+    qt6-base-dev xvfb xauth fonts-dejavu-core fonts-liberation imagemagick poppler-utils \
+    xdg-utils chromium
 build=${TALLOW_BUILD_DIR:-build/asan}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DTALLOW_WERROR=ON -DTALLOW_SANITIZE=ON
