@@ -65,6 +65,26 @@ std::string AverageCreditPerDay(const TSchedule& schedule) {
     return Format("%d:%02d", static_cast<int>(average / 60), static_cast<int>(average % 60));
 }
 
+PairingCredits PairingCreditFigures(const TSchedule& schedule) {
+    PairingCredits figures;
+    const int32_t seats = SeatsInUse(schedule);
+    const int32_t dayCount = schedule.PeriodDays();
+    figures.seats.reserve(static_cast<size_t>(seats));
+    int64_t runningTotal = 0;
+    for (int32_t s = 0; s < seats; ++s) {
+        const TPair& seat = schedule.pairings[static_cast<size_t>(s)];
+        for (int32_t d = 0; d < dayCount; ++d) {
+            if (seat.operates[static_cast<size_t>(d)] != kOperatesNot) {
+                runningTotal += seat.CreditInPeriod(d, dayCount);
+                figures.totalWithCarryOver += seat.totalCredit;
+            }
+        }
+        figures.seats.push_back({seat.number, seat.totalCredit, seat.TotalHard(),
+                                 seat.OperatingDays(dayCount), runningTotal});
+    }
+    return figures;
+}
+
 std::vector<std::string> PairingReportLines(TSchedule& schedule) {
     std::vector<std::string> lines;
     lines.push_back(Format("Number of Pairings %d  Average Pairing Credit per day is %s",
@@ -91,32 +111,23 @@ std::vector<std::string> PairingReportLines(TSchedule& schedule) {
     lines.push_back(Format("Pairing Report for %s %s Carry Over Removed from Running Total",
                            month.c_str(), year.c_str()));
 
-    const int32_t dayCount = schedule.PeriodDays();
-    int64_t runningTotal = 0;
-    int64_t totalWithCarryOver = 0;
-    for (int32_t s = 0; s < seats; ++s) {
-        const TPair& seat = schedule.pairings[static_cast<size_t>(s)];
-        for (int32_t d = 0; d < dayCount; ++d) {
-            if (seat.operates[static_cast<size_t>(d)] != kOperatesNot) {
-                runningTotal += seat.CreditInPeriod(d, dayCount);
-                totalWithCarryOver += seat.totalCredit;
-            }
-        }
+    const PairingCredits figures = PairingCreditFigures(schedule);
+    for (const SeatCredit& seat : figures.seats) {
         std::string line = "Pair ";
         AppendZeroPadded(line, seat.number, 4);
         line += "  Credit ";
-        AppendHoursMinutes(line, seat.totalCredit, 2);
+        AppendHoursMinutes(line, seat.credit, 2);
         line += "  Hard ";
-        AppendHoursMinutes(line, seat.TotalHard(), 2);
+        AppendHoursMinutes(line, seat.hard, 2);
         line += "  OPER ";
-        AppendZeroPadded(line, seat.OperatingDays(dayCount), 2);
+        AppendZeroPadded(line, seat.operatingDays, 2);
         line += "  Running Total ";
-        AppendHoursMinutes(line, runningTotal, 0);
+        AppendHoursMinutes(line, seat.runningTotal, 0);
         lines.push_back(std::move(line));
     }
     lines.push_back(Format("Total Hours including Carry Over %d:%02d",
-                           static_cast<int>(totalWithCarryOver / 60),
-                           static_cast<int>(totalWithCarryOver % 60)));
+                           static_cast<int>(figures.totalWithCarryOver / 60),
+                           static_cast<int>(figures.totalWithCarryOver % 60)));
     return lines;
 }
 

@@ -16,6 +16,23 @@ class TSchedule;
 // of every operating seat-day of the period; "0:00" when nothing operates.
 std::string AverageCreditPerDay(const TSchedule& schedule);
 
+// One seat's figures in the pairing reports.
+struct SeatCredit {
+    int32_t number = 0;
+    int32_t credit = 0;        // totalCredit
+    int32_t hard = 0;          // over the pairing's whole length
+    int operatingDays = 0;     // period days the seat starts on
+    int64_t runningTotal = 0;  // this seat's and every earlier seat's credit inside the period
+};
+
+struct PairingCredits {
+    std::vector<SeatCredit> seats;  // in index order
+    int64_t totalWithCarryOver = 0;
+};
+
+// Every seat's figures and the credit of every start, carry-over included.
+PairingCredits PairingCreditFigures(const TSchedule& schedule);
+
 // Validates every seat and returns the listing's lines in order.
 std::vector<std::string> PairingReportLines(TSchedule& schedule);
 

@@ -36,32 +36,38 @@ int64_t OpenCredit(const TSchedule& schedule) {
     return open;
 }
 
-int32_t UpdateBlockHolderLine(TSchedule& schedule) {
+BlockHolderWalk WalkBlockHolders(const TSchedule& schedule) {
     const int rows = schedule.RowsInUse();
-    int64_t pool = OpenCredit(schedule);
-    int reserveRun = 0;
-    int stoppedAt = rows;
+    BlockHolderWalk walk;
+    walk.pool = OpenCredit(schedule);
+    walk.stoppedAt = rows;
     for (int r = 0; r < rows; ++r) {
         const TPilot& employee = schedule.employees[static_cast<size_t>(r)];
         if (employee.reserveBidder != 0) {
-            ++reserveRun;
+            ++walk.reserveRun;
             continue;
         }
         const int32_t credit = BlockMinutes(employee);
         const BlockLimits limits = LimitsOf(schedule, employee);
         if (credit > limits.max) {
-            pool += credit - limits.target;
+            walk.pool += credit - limits.target;
         } else if (credit < limits.min) {
-            if (pool < int64_t{limits.min} - credit) {
-                stoppedAt = r;
+            if (walk.pool < int64_t{limits.min} - credit) {
+                walk.stoppedAt = r;
                 break;
             }
-            pool -= int64_t{limits.target} - credit;
+            walk.pool -= int64_t{limits.target} - credit;
         }
-        reserveRun = 0;
+        walk.reserveRun = 0;
+        walk.lastCompleted = r;
     }
+    return walk;
+}
 
-    const int32_t last = stoppedAt - 1 - reserveRun;
+int32_t UpdateBlockHolderLine(TSchedule& schedule) {
+    const int rows = schedule.RowsInUse();
+    const BlockHolderWalk walk = WalkBlockHolders(schedule);
+    const int32_t last = walk.stoppedAt - 1 - walk.reserveRun;
     if (last != schedule.lastBlockHolder) {
         schedule.lastBlockHolder = last;
         for (int r = 0; r < rows; ++r) {

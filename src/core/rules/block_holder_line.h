@@ -23,6 +23,15 @@ int32_t BlockMinutes(const TPilot& employee);
 // Credit of the seat-days of the period still open.
 int64_t OpenCredit(const TSchedule& schedule);
 
+// How the walk down the roster with the open credit ended.
+struct BlockHolderWalk {
+    int32_t stoppedAt = 0;       // the row the walk stopped at, or the row count
+    int32_t reserveRun = 0;      // reserve bidders just before stoppedAt
+    int32_t lastCompleted = -1;  // the last row taken in that is no reserve bidder
+    int64_t pool = 0;            // open credit left where the walk ended
+};
+BlockHolderWalk WalkBlockHolders(const TSchedule& schedule);
+
 // Recomputes lastBlockHolder and returns it; when it moved, every row's
 // belowLine follows and the views hear about it.
 int32_t UpdateBlockHolderLine(TSchedule& schedule);
