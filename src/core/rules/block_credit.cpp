@@ -19,6 +19,8 @@ bool IsLeave(std::string_view code) {
     return code == "LOA" || code == "MED" || code == "MAT";
 }
 
+}  // namespace
+
 void ReportTimeBank(const TSchedule& schedule) {
     int64_t total = 0;
     for (int r = 0; r < schedule.RowsInUse(); ++r) {
@@ -27,8 +29,6 @@ void ReportTimeBank(const TSchedule& schedule) {
     }
     schedule.Observer().TimeBankChanged(Saturated(total));
 }
-
-}  // namespace
 
 int32_t CreditInsideMonth(const TPair& seat, int day, int32_t dayCount) {
     return Saturated(seat.CreditInPeriod(day, dayCount));

@@ -19,4 +19,7 @@ int32_t CreditInsideMonth(const TPair& seat, int day, int32_t dayCount);
 // board) counts every credit, excluded ones and training at home included.
 int32_t BlockCredit(TSchedule& schedule, Desktop& desktop, int row, bool payrollMode);
 
+// Tells the views the sum of every line's time bank and time bank used.
+void ReportTimeBank(const TSchedule& schedule);
+
 }  // namespace tallow

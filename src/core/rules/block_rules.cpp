@@ -37,9 +37,9 @@ void RunPilotRules(RuleLine& line, bool useOldDutyRules) {
     CheckHardTimeIn90Days(line);
     CheckTwelveHourDuties(line);
     if (useOldDutyRules) {
-        DutyTimeCheckOld(line.schedule, line.row);
+        DutyTimeCheckOld(line.schedule, line.employee);
     } else {
-        DutyTimeCheck(line.schedule, line.row);
+        DutyTimeCheck(line.schedule, line.employee);
     }
     CheckDutyIn28Days(line);
     CheckConsecutiveDaysOn(line);
@@ -88,14 +88,21 @@ void CheckEmployee(TSchedule& schedule, int row, bool useOldDutyRules) {
     if (employee.IsPlaceholder()) {
         return;
     }
+    CheckLine(schedule, employee, row, useOldDutyRules);
+    schedule.Observer().RepaintRow(row);
+}
+
+void CheckLine(TSchedule& schedule, TPilot& employee, int row, bool useOldDutyRules) {
+    if (row < 0 || row >= static_cast<int>(schedule.employees.size()) || employee.IsPlaceholder()) {
+        return;
+    }
     ClearLegalityResults(employee);
-    RuleLine line(schedule, row);
+    RuleLine line(schedule, employee, row);
     if (schedule.crewGroup == CrewGroup::FlightAttendants) {
         RunCabinRules(line);
     } else {
         RunPilotRules(line, useOldDutyRules);
     }
-    schedule.Observer().RepaintRow(row);
 }
 
 void CheckTwoCaptainPairings(TSchedule& schedule) {

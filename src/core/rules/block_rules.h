@@ -11,6 +11,10 @@ namespace tallow {
 // asks the board to repaint the row. Placeholder rows and rows outside the
 // table keep their results.
 void CheckEmployee(TSchedule& schedule, int row, bool useOldDutyRules);
+// The same rule sequence on `line`, a copy of row `row` kept outside the
+// table; nothing is repainted. The French check of the cabin group still
+// clears rulesCurrent on the other crew of the line's pairings.
+void CheckLine(TSchedule& schedule, TPilot& line, int row, bool useOldDutyRules);
 
 // Captains' group: every line holding the second seat of a two-captain
 // pairing whose other captain is also over 60 or also medically restricted

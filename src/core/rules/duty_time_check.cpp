@@ -10,11 +10,7 @@
 namespace tallow {
 namespace {
 
-void RunDutyTimeCheck(TSchedule& schedule, int row, DutyRuleSet rules) {
-    if (row < 0 || static_cast<size_t>(row) >= schedule.employees.size()) {
-        return;
-    }
-    TPilot& pilot = schedule.employees[static_cast<size_t>(row)];
+void RunDutyTimeCheck(TSchedule& schedule, TPilot& pilot, DutyRuleSet rules) {
     const int monthLength = MonthLength(schedule);
     DutyTimeline line = BuildDutyTimeline(schedule, pilot, rules);
     FillDutyTotals(line, pilot);
@@ -29,6 +25,13 @@ void RunDutyTimeCheck(TSchedule& schedule, int row, DutyRuleSet rules) {
     WriteDutyTable(line, schedule, pilot);
 }
 
+void RunDutyTimeCheck(TSchedule& schedule, int row, DutyRuleSet rules) {
+    if (row < 0 || static_cast<size_t>(row) >= schedule.employees.size()) {
+        return;
+    }
+    RunDutyTimeCheck(schedule, schedule.employees[static_cast<size_t>(row)], rules);
+}
+
 }  // namespace
 
 void DutyTimeCheck(TSchedule& schedule, int row) {
@@ -37,6 +40,14 @@ void DutyTimeCheck(TSchedule& schedule, int row) {
 
 void DutyTimeCheckOld(TSchedule& schedule, int row) {
     RunDutyTimeCheck(schedule, row, DutyRuleSet::Old);
+}
+
+void DutyTimeCheck(TSchedule& schedule, TPilot& pilot) {
+    RunDutyTimeCheck(schedule, pilot, DutyRuleSet::Current);
+}
+
+void DutyTimeCheckOld(TSchedule& schedule, TPilot& pilot) {
+    RunDutyTimeCheck(schedule, pilot, DutyRuleSet::Old);
 }
 
 }  // namespace tallow

@@ -7,10 +7,14 @@
 
 namespace tallow {
 
+class TPilot;
 class TSchedule;
 
 void DutyTimeCheck(TSchedule& schedule, int row);
 // The rule set in force before the fatigue patterns were added.
 void DutyTimeCheckOld(TSchedule& schedule, int row);
+// The same checks on a line kept outside the roster.
+void DutyTimeCheck(TSchedule& schedule, TPilot& pilot);
+void DutyTimeCheckOld(TSchedule& schedule, TPilot& pilot);
 
 }  // namespace tallow

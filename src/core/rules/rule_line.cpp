@@ -22,10 +22,10 @@ int64_t Release(const TPair& pairing) {
 }  // namespace
 
 RuleLine::RuleLine(TSchedule& schedule_, int row_)
-    : schedule(schedule_),
-      employee(schedule_.employees[static_cast<size_t>(row_)]),
-      row(row_),
-      len(MonthLength(schedule_)) {
+    : RuleLine(schedule_, schedule_.employees[static_cast<size_t>(row_)], row_) {}
+
+RuleLine::RuleLine(TSchedule& schedule_, TPilot& employee_, int row_)
+    : schedule(schedule_), employee(employee_), row(row_), len(MonthLength(schedule_)) {
     for (int d = 0; d < len; ++d) {
         if (const TPair* pairing = PairingOn(d)) {
             const int days = std::min(DutyDays(*pairing), kCalendarDays - d);

@@ -24,6 +24,8 @@ int32_t HistoryValue(const TPilot& employee, int t, HistorySlot slot);
 struct RuleLine {
     // `row` must be a row of the schedule's table.
     RuleLine(TSchedule& schedule, int row);
+    // `employee` stands for row `row` without being stored in the table.
+    RuleLine(TSchedule& schedule, TPilot& employee, int row);
 
     TSchedule& schedule;
     TPilot& employee;
