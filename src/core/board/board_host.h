@@ -1,0 +1,49 @@
+#pragma once
+// What the board window asks of the windowing layer that shows it: repaint,
+// take the new geometry and scroll position, switch menus, show the caption,
+// the month's status texts and the tool bar's search controls, close the
+// frame, and run the board's modal dialogs. The Qt frame implements it; tests record the calls.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/board/board_status.h"
+#include "core/board/command_table.h"
+
+namespace tallow {
+
+class BackupForm;
+class Canvas;
+class SetDatesForm;
+class SharedNotesForm;
+
+class BoardHost {
+  public:
+    virtual ~BoardHost() = default;
+
+    // The surface whose font metrics the board's geometry is computed on.
+    virtual Canvas& MeasuringCanvas() = 0;
+    virtual void Repaint() = 0;
+    // The geometry, the scroll ranges or the scroll position changed.
+    virtual void Relayout() = 0;
+    virtual void SetMenu(MenuKind menu) = 0;
+    // Enabling or check states may have changed.
+    virtual void CommandsChanged() = 0;
+    virtual void SetCaption(const std::string& caption) = 0;
+    // The month's time bank total for the status bar and the pairing gauge.
+    virtual void SetMonthStatus(const std::string& timeBank, const PairingProgress& progress) = 0;
+    // The search box and the search check boxes; `bidsCheck` shows "Bids".
+    virtual void ShowSearchControls(bool shown, bool bidsCheck) = 0;
+    // "E&xit": the frame closes, asking the board first.
+    virtual void CloseFrame() = 0;
+
+    // Modal dialogs; true when closed with OK.
+    virtual bool RunSetDatesDialog(SetDatesForm& form) = 0;
+    virtual bool RunBackupDialog(BackupForm& form) = 0;
+    virtual bool RunSharedNotesDialog(SharedNotesForm& form) = 0;
+    // The About box with the program's icon and these lines.
+    virtual void ShowAbout(std::span<const std::string_view> lines) = 0;
+};
+
+}  // namespace tallow

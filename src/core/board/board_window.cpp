@@ -1,0 +1,313 @@
+#include "core/board/board_window.h"
+
+#include "core/app/custom_colors.h"
+#include "core/app/event_log_session.h"
+#include "core/board/board_fonts.h"
+#include "core/board/board_layout.h"
+#include "core/board/help_boxes.h"
+#include "core/board/shared_notes_form.h"
+#include "core/import/pairing_import.h"
+#include "core/model/pairing_report.h"
+#include "core/model/time_text.h"
+#include "core/rules/build_blocks_steps.h"
+
+namespace tallow {
+namespace {
+
+constexpr size_t kPaddingDigits = 2;
+
+int Padding(const std::string& text) {
+    return LeadingInt(std::string_view(text).substr(0, kPaddingDigits));
+}
+
+int FirstInvalidSeat(const TSchedule& schedule) {
+    for (int s = 0; s < schedule.SeatCount() && s < kPairingSlots; ++s) {
+        if (schedule.pairings[static_cast<size_t>(s)].valid == 0) {
+            return s;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+// The board's own steps between the model steps of Build Blocks.
+class BoardWindow::BuildHooks final : public BuildBlocksHooks {
+  public:
+    explicit BuildHooks(BoardWindow& board) : board_(board) {}
+
+    bool SeatsValidated(int firstInvalid) override {
+        if (firstInvalid < 0) {
+            return true;
+        }
+        TSchedule& schedule = *board_.schedule_;
+        Desktop& desktop = board_.services_.desktop;
+        desktop.ShowList(std::string(kPairingReportTitle), PairingReportLines(schedule));
+        const int stillInvalid = FirstInvalidSeat(schedule);
+        if (stillInvalid < 0 ||
+            !AskYesNo(desktop,
+                      "Not all Pairings are Valid. Do you want to edit the pairings to correct "
+                      "the errors as noted.",
+                      "Tallowbright")) {
+            return true;
+        }
+        board_.editorStartPairing_ = stillInvalid;
+        ShowInfo(desktop,
+                 "The pairing editor is not available in this version of Tallowbright, so the "
+                 "blocks were not built. Choose No to build them with the pairings as they are.",
+                 "Tallowbright", MessageIcon::Information);
+        return false;
+    }
+
+    void CreditsComputed() override {
+        board_.selection_.Clear();
+        RebuildPairLanes(*board_.schedule_, board_.lanes_, board_.selection_);
+        board_.ShowAllRows();
+        board_.view_.boardBuilt = true;
+        board_.host_.Relayout();
+    }
+
+    void ClockChangeMissing() override {
+        ShowInfo(board_.services_.desktop,
+                 "Problem occured in Setting up Daylight Savings Time Data. Please contact "
+                 "support. You may continue to Build Blocks",
+                 "Tallowbright", MessageIcon::Information);
+    }
+
+  private:
+    BoardWindow& board_;
+};
+
+std::unique_ptr<BoardWindow> BoardWindow::Create(BoardHost& host, const FileServices& services) {
+    std::unique_ptr<TSchedule> schedule = TSchedule::Create(services.desktop);
+    if (!schedule) {
+        return nullptr;
+    }
+    return std::unique_ptr<BoardWindow>(new BoardWindow(host, services, std::move(schedule)));
+}
+
+BoardWindow::BoardWindow(BoardHost& host, const FileServices& services,
+                         std::unique_ptr<TSchedule> schedule)
+    : host_(host),
+      services_(services),
+      schedule_(std::move(schedule)),
+      fileCommands_(*schedule_, *this, services_) {}
+
+void BoardWindow::Start(const std::optional<std::string>& file, const std::string& eventLogFolder) {
+    ReadSettings();
+    Layout();
+    if (switches_.debugFile) {
+        OpenEventLog(schedule_->logFile, eventLogFolder, services_.files, services_.clock,
+                     services_.desktop);
+    }
+    SetDocumentOpen(false);
+    if (file) {
+        fileCommands_.OpenNamedFile(*file);
+    } else {
+        schedule_->DeleteAll();
+    }
+    if (!view_.boardBuilt) {
+        host_.ShowSearchControls(false, false);
+    }
+    host_.CommandsChanged();
+}
+
+void BoardWindow::ReadSettings() {
+    const Settings& settings = services_.settings;
+    view_.customColors = ToBoardColors(ReadCustomColors(settings.Text(keys::CustomColors)));
+    view_.showGrid = settings.Flag(keys::Grid);
+    view_.showLayovers = settings.Flag(keys::Layovers);
+    view_.showFullPair = settings.Flag(keys::ShowFullPair);
+    view_.showFullLayOver = settings.Flag(keys::ShowFullLayOver);
+    switches_.autoSave = settings.Flag(keys::AutoSave);
+    switches_.allowIllegal = settings.Flag(keys::AllowIllegal);
+    switches_.holdCtrlKey = settings.Flag(keys::HoldCtrlKey);
+    switches_.debugFile = settings.Flag(keys::DebugFile);
+    if (const std::optional<BoardFonts> fonts = ChosenBoardFonts(settings)) {
+        view_.boardFont = fonts->board;
+        view_.boardBoldFont = fonts->bold;
+    }
+    view_.xPadding = Padding(settings.Text(keys::XPaddingAtSetUp));
+    view_.yPadding = Padding(settings.Text(keys::YPaddingAtSetUp));
+}
+
+void BoardWindow::Terminate() {
+    CloseEventLog(schedule_->logFile);
+}
+
+void BoardWindow::Layout() {
+    LayoutBoard(view_, host_.MeasuringCanvas());
+    host_.Relayout();
+}
+
+CommandState BoardWindow::State() const {
+    CommandState state;
+    state.documentOpen = documentOpen_;
+    state.untitled = schedule_->untitled != 0;
+    state.boardBuilt = view_.boardBuilt;
+    state.flightAttendants = FlightAttendantFile();
+    state.pairingsWindowVisible = toolWindows_.pairings;
+    state.toolboxVisible = toolWindows_.toolbox;
+    state.bidsWindowVisible = toolWindows_.bids;
+    state.togglesDown = togglesDown_;
+    return state;
+}
+
+bool BoardWindow::Execute(int id) {
+    if (!IsEnabled(id, State())) {
+        return false;
+    }
+    switch (id) {
+        case cmd::kNew:
+            fileCommands_.New();
+            break;
+        case cmd::kOpen:
+            fileCommands_.OpenWithDialog();
+            break;
+        case cmd::kSave:
+            fileCommands_.Save();
+            break;
+        case cmd::kSaveAs:
+            fileCommands_.SaveAs();
+            break;
+        case cmd::kBackup:
+            fileCommands_.Backup();
+            break;
+        case cmd::kExit:
+            host_.CloseFrame();
+            break;
+        case cmd::kBuildBlocks:
+            BuildBlocks(true, true, false);
+            break;
+        case cmd::kCalculator:
+            // Without a calculator program the command does nothing.
+            services_.desktop.StartCalculator();
+            break;
+        case cmd::kSharedNotes:
+            EditSharedNotes();
+            break;
+        case cmd::kKeyboardShortcuts:
+            ShowKeyboardShortcuts();
+            break;
+        case cmd::kAbout:
+            host_.ShowAbout(kAboutLines);
+            break;
+        default:
+            return false;
+    }
+    host_.CommandsChanged();
+    return true;
+}
+
+void BoardWindow::BuildBlocks(bool showPairings, bool showToolbox, bool showBids) {
+    if (view_.boardBuilt) {
+        return;
+    }
+    TSchedule& schedule = *schedule_;
+    schedule.logFile.Write("BuildBlocksBegin\n");
+    BuildHooks hooks(*this);
+    if (!RunBuildBlocksSteps(schedule, services_.desktop, hooks).built) {
+        return;
+    }
+    toolWindows_.pairings = showPairings;
+    toolWindows_.toolbox = showToolbox;
+    if (!FlightAttendantFile()) {
+        toolWindows_.bids = showBids;
+    }
+    host_.ShowSearchControls(true, !FlightAttendantFile());
+    for (size_t i = 0; i < kBoardToggleCount; ++i) {
+        togglesDown_[i] = services_.settings.Flag(kBoardToggles[i].key);
+    }
+    for (size_t i = 0; i < kSearchCheckCount; ++i) {
+        searchChecks_[i] = services_.settings.Flag(kSearchChecks[i].key);
+    }
+    ShowAllRows();
+    UpdateMonthStatus();
+    host_.Repaint();
+    host_.CommandsChanged();
+    schedule.logFile.Write("BuildBlocksEnd\n");
+}
+
+void BoardWindow::BuildBoard(const OpenWindows& windows) {
+    BuildBlocks(windows.pairings, windows.toolbox, windows.bids);
+}
+
+void BoardWindow::CloseBoard() {
+    if (!view_.boardBuilt) {
+        return;
+    }
+    for (size_t i = 0; i < kBoardToggleCount; ++i) {
+        services_.settings.SetFlag(kBoardToggles[i].key, togglesDown_[i]);
+    }
+    for (size_t i = 0; i < kSearchCheckCount; ++i) {
+        services_.settings.SetFlag(kSearchChecks[i].key, searchChecks_[i]);
+    }
+    toolWindows_ = OpenWindows{};
+    view_.boardBuilt = false;
+    schedule_->boardBuilt = 0;
+    host_.Repaint();
+    host_.ShowSearchControls(false, false);
+    host_.CommandsChanged();
+}
+
+void BoardWindow::SetDocumentOpen(bool open) {
+    documentOpen_ = open;
+    host_.SetMenu(open ? MenuKind::Full : MenuKind::Short);
+    UpdateMonthStatus();
+}
+
+void BoardWindow::UpdateMonthStatus() {
+    host_.SetMonthStatus(UpdateCreditStatus(*schedule_), UpdatePairingProgress(*schedule_));
+}
+
+void BoardWindow::ScrollToOrigin() {
+    view_.firstColumn = 0;
+    view_.firstRow = 0;
+    host_.Relayout();
+}
+
+void BoardWindow::TimerTick() {
+    fileCommands_.AutoSaveTick(switches_.autoSave);
+}
+
+void BoardWindow::CountBoardAssignment() {
+    fileCommands_.CountBoardAssignment();
+}
+
+bool BoardWindow::CanClose() {
+    return fileCommands_.CanClose();
+}
+
+bool BoardWindow::OpenRecentFile(const std::string& path) {
+    const bool opened = fileCommands_.OpenNamedFile(path);
+    host_.CommandsChanged();
+    return opened;
+}
+
+// Until the tool bar's filters join, every employee is shown in roster order.
+void BoardWindow::ShowAllRows() {
+    TSchedule& schedule = *schedule_;
+    const int rows = schedule.RowsInUse();
+    for (int r = 0; r < rows; ++r) {
+        schedule.rowOrder[static_cast<size_t>(r)] = r;
+    }
+    schedule.displayedRows = rows;
+}
+
+void BoardWindow::ShowKeyboardShortcuts() {
+    std::string text;
+    for (std::string_view line : kKeyboardShortcutLines) {
+        if (!text.empty()) {
+            text += '\n';
+        }
+        text += line;
+    }
+    ShowInfo(services_.desktop, text, std::string(kKeyboardShortcutsTitle));
+}
+
+void BoardWindow::EditSharedNotes() {
+    SharedNotesForm form(*schedule_);
+    host_.RunSharedNotesDialog(form);
+}
+
+}  // namespace tallow

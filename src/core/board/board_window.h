@@ -1,0 +1,120 @@
+#pragma once
+// BoardWindow: the model of the board window. It owns the month's schedule
+// and the board's view state for the whole run; it knows the three states
+// (no document, document open, blocks built), builds and tears down the
+// board, dispatches the commands of the command table, runs the auto-save
+// timer and tells the windowing layer (BoardHost) what to show.
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/board/board_host.h"
+#include "core/board/board_view.h"
+#include "core/board/command_table.h"
+#include "core/files/document_window.h"
+#include "core/files/file_commands.h"
+#include "core/model/schedule.h"
+#include "core/pairings/pair_lanes.h"
+#include "core/pairings/pairing_selection.h"
+
+namespace tallow {
+
+// Switches read from the settings at set-up.
+struct BoardSwitches {
+    bool autoSave = true;
+    bool allowIllegal = true;
+    bool holdCtrlKey = true;
+    bool debugFile = false;
+};
+
+class BoardWindow final : public DocumentWindow {
+  public:
+    // Allocates the schedule's tables; null after the "Not Enough Memory"
+    // message when they cannot be, and the program ends with status 1.
+    static std::unique_ptr<BoardWindow> Create(BoardHost& host, const FileServices& services);
+
+    // The set-up after the window exists: colours, switches, fonts and
+    // paddings from the settings, the layout, the event log (kept in
+    // `eventLogFolder`) when DebugFile is on, then the file named on the
+    // command line or an empty schedule.
+    void Start(const std::optional<std::string>& file, const std::string& eventLogFolder);
+    // The end of the run: the termination line closes the event log.
+    void Terminate();
+
+    // Raises a command as the menu, the tool bar or a key does; false when
+    // it is not available or not enabled now.
+    bool Execute(int id);
+    CommandState State() const;
+
+    // Build Blocks; nothing when the board is built already.
+    void BuildBlocks(bool showPairings, bool showToolbox, bool showBids);
+    // Recomputes the geometry from the board font and the paddings.
+    void Layout();
+    // One tick of the 30-second timer.
+    void TimerTick();
+    // An assignment made by clicking on the board, for the backup reminder.
+    void CountBoardAssignment();
+    // Asks about unsaved changes and tears the board down; false keeps the
+    // program open.
+    bool CanClose();
+    // A file picked from the recently-used list.
+    bool OpenRecentFile(const std::string& path);
+
+    TSchedule& Schedule() { return *schedule_; }
+    const TSchedule& Schedule() const { return *schedule_; }
+    BoardView& View() { return view_; }
+    const BoardView& View() const { return view_; }
+    const BoardSwitches& Switches() const { return switches_; }
+    const FileCommands& Files() const { return fileCommands_; }
+    const std::array<bool, kBoardToggleCount>& TogglesDown() const { return togglesDown_; }
+    const std::array<bool, kSearchCheckCount>& SearchChecks() const { return searchChecks_; }
+    // The pairings window's selection and lanes, which live as long as the board.
+    PairingSelection& Selection() { return selection_; }
+    const PairLanes& Lanes() const { return lanes_; }
+    // The seat the pairing editor opens on after Build Blocks found it
+    // invalid; -1 when none.
+    int EditorStartPairing() const { return editorStartPairing_; }
+
+    // DocumentWindow
+    bool DocumentOpen() const override { return documentOpen_; }
+    void SetDocumentOpen(bool open) override;
+    bool BoardBuilt() const override { return view_.boardBuilt; }
+    void CloseBoard() override;
+    void BuildBoard(const OpenWindows& windows) override;
+    OpenWindows ToolWindows() const override { return toolWindows_; }
+    void SetCaption(const std::string& caption) override { host_.SetCaption(caption); }
+    void ScrollToOrigin() override;
+    bool RunSetDatesDialog(SetDatesForm& form) override { return host_.RunSetDatesDialog(form); }
+    bool RunBackupDialog(BackupForm& form) override { return host_.RunBackupDialog(form); }
+
+  private:
+    class BuildHooks;
+
+    BoardWindow(BoardHost& host, const FileServices& services, std::unique_ptr<TSchedule> schedule);
+
+    void ReadSettings();
+    void ShowAllRows();
+    void UpdateMonthStatus();
+    bool FlightAttendantFile() const { return schedule_->crewGroup == CrewGroup::FlightAttendants; }
+    void ShowKeyboardShortcuts();
+    void EditSharedNotes();
+
+    BoardHost& host_;
+    FileServices services_;
+    std::unique_ptr<TSchedule> schedule_;
+    FileCommands fileCommands_;
+    BoardView view_;
+    BoardSwitches switches_;
+    bool documentOpen_ = false;
+    // The tool windows the board shows; saved with the file.
+    OpenWindows toolWindows_;
+    std::array<bool, kBoardToggleCount> togglesDown_{};
+    std::array<bool, kSearchCheckCount> searchChecks_{true, true, true, true};
+    PairLanes lanes_;
+    PairingSelection selection_;
+    int editorStartPairing_ = -1;
+};
+
+}  // namespace tallow

@@ -1,0 +1,254 @@
+#include "core/board/command_table.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tallow {
+namespace {
+
+// The board's states as the menus see them.
+CommandState NoDocument() {
+    return {};
+}
+CommandState UntitledDocument() {
+    CommandState state;
+    state.documentOpen = true;
+    return state;
+}
+CommandState TitledDocument() {
+    CommandState state = UntitledDocument();
+    state.untitled = false;
+    return state;
+}
+CommandState BuiltBoard() {
+    CommandState state = TitledDocument();
+    state.boardBuilt = true;
+    return state;
+}
+CommandState BuiltCabinBoard() {
+    CommandState state = BuiltBoard();
+    state.flightAttendants = true;
+    return state;
+}
+// After an Open whose file could not be read: no document, yet named before.
+CommandState ClosedButTitled() {
+    CommandState state;
+    state.untitled = false;
+    return state;
+}
+
+struct EnablingCase {
+    const char* state;
+    CommandState (*make)();
+    int id;
+    bool enabled;
+};
+
+const EnablingCase kEnablingCases[] = {
+    {"no document", NoDocument, cmd::kNew, true},
+    {"no document", NoDocument, cmd::kOpen, true},
+    {"no document", NoDocument, cmd::kSave, false},
+    {"no document", NoDocument, cmd::kSaveAs, false},
+    {"no document", NoDocument, cmd::kBackup, false},
+    {"no document", NoDocument, cmd::kExit, true},
+    {"no document", NoDocument, cmd::kAbout, true},
+    {"untitled document", UntitledDocument, cmd::kSave, false},
+    {"untitled document", UntitledDocument, cmd::kSaveAs, true},
+    {"untitled document", UntitledDocument, cmd::kBackup, false},
+    {"untitled document", UntitledDocument, cmd::kBuildBlocks, true},
+    {"titled document", TitledDocument, cmd::kSave, true},
+    {"titled document", TitledDocument, cmd::kSaveAs, true},
+    {"titled document", TitledDocument, cmd::kBackup, true},
+    {"titled document", TitledDocument, cmd::kSharedNotes, true},
+    {"titled document", TitledDocument, cmd::kCalculator, true},
+    {"titled document", TitledDocument, cmd::kKeyboardShortcuts, true},
+    {"built board", BuiltBoard, cmd::kSave, true},
+    {"built board", BuiltBoard, cmd::kBuildBlocks, true},
+    {"closed but titled", ClosedButTitled, cmd::kSave, false},
+    {"closed but titled", ClosedButTitled, cmd::kBackup, true},
+    // Commands of later versions are never enabled, whatever their rule says.
+    {"built board", BuiltBoard, cmd::kPrintBlocks, false},
+    {"built board", BuiltBoard, cmd::kPairingsWindow, false},
+    {"built board", BuiltBoard, cmd::kHideLeave, false},
+    {"built board", BuiltBoard, cmd::kUndo, false},
+    {"built board", BuiltBoard, cmd::kImportPairings, false},
+    {"built board", BuiltBoard, cmd::kMail, false},
+    {"unknown id", BuiltBoard, 4242, false},
+};
+
+TEST(CommandEnabling, FollowsTheStateOfTheBoard) {
+    for (const EnablingCase& c : kEnablingCases) {
+        SCOPED_TRACE(std::string(c.state) + ", command " + std::to_string(c.id));
+        EXPECT_EQ(IsEnabled(c.id, c.make()), c.enabled);
+    }
+}
+
+struct RuleCase {
+    int id;
+    CommandState (*make)();
+    bool holds;
+};
+
+// The rules of the commands that later versions bring are data already.
+const RuleCase kRuleCases[] = {
+    {cmd::kMail, TitledDocument, false},  // no mail interface
+    {cmd::kPrintBlocks, TitledDocument, false}, {cmd::kPrintBlocks, BuiltBoard, true},
+    {cmd::kCopyBlocks, BuiltBoard, true},       {cmd::kPairingsWindow, TitledDocument, false},
+    {cmd::kBidsWindow, BuiltCabinBoard, true},  {cmd::kHideCompleted, BuiltCabinBoard, true},
+    {cmd::kHideCheckPilots, BuiltBoard, true},  {cmd::kHideCheckPilots, BuiltCabinBoard, false},
+    {cmd::kImportRoster, BuiltBoard, false},    {cmd::kPrintSetup, NoDocument, true},
+};
+
+TEST(CommandEnabling, RulesOfLaterCommands) {
+    for (const RuleCase& c : kRuleCases) {
+        SCOPED_TRACE(c.id);
+        const CommandInfo* command = FindCommand(c.id);
+        ASSERT_NE(command, nullptr);
+        EXPECT_FALSE(command->available);
+        EXPECT_EQ(EnableRuleHolds(command->enable, c.make()), c.holds);
+    }
+    CommandState withMail = TitledDocument();
+    withMail.mailAvailable = true;
+    EXPECT_TRUE(EnableRuleHolds(FindCommand(cmd::kMail)->enable, withMail));
+    withMail.untitled = true;
+    EXPECT_FALSE(EnableRuleHolds(FindCommand(cmd::kMail)->enable, withMail));
+}
+
+TEST(CommandChecks, FollowTheWindowsAndTheToggleButtons) {
+    CommandState state = BuiltBoard();
+    for (const CommandInfo& command : Commands()) {
+        EXPECT_FALSE(IsChecked(command.id, state)) << command.id;
+    }
+    state.pairingsWindowVisible = true;
+    EXPECT_TRUE(IsChecked(cmd::kPairingsWindow, state));
+    EXPECT_FALSE(IsChecked(cmd::kToolbox, state));
+    state.toolboxVisible = true;
+    state.bidsWindowVisible = true;
+    EXPECT_TRUE(IsChecked(cmd::kToolbox, state));
+    EXPECT_TRUE(IsChecked(cmd::kBidsWindow, state));
+    EXPECT_FALSE(IsChecked(cmd::kFiltersWindow, state));
+
+    // Each toggle follows its own button, in tool bar order.
+    for (size_t down = 0; down < kBoardToggleCount; ++down) {
+        CommandState toggles = BuiltBoard();
+        toggles.togglesDown[down] = true;
+        for (const BoardToggle& toggle : kBoardToggles) {
+            EXPECT_EQ(IsChecked(toggle.id, toggles), toggle.id == kBoardToggles[down].id)
+                << "button " << down << ", command " << toggle.id;
+        }
+    }
+}
+
+TEST(CommandTable, IdsAreUniqueAndTogglesAreCommands) {
+    std::set<int> ids;
+    for (const CommandInfo& command : Commands()) {
+        EXPECT_TRUE(ids.insert(command.id).second) << "twice: " << command.id;
+        EXPECT_FALSE(command.text.empty()) << command.id;
+    }
+    for (const BoardToggle& toggle : kBoardToggles) {
+        ASSERT_NE(FindCommand(toggle.id), nullptr) << toggle.id;
+        EXPECT_EQ(FindCommand(toggle.id)->text, toggle.caption);
+        EXPECT_EQ(FindCommand(toggle.id)->check, CheckRule::ToggleDown);
+    }
+    EXPECT_EQ(FindCommand(cmd::kImportLastMonth)->text, "Last Month's Data from  Extract...");
+}
+
+std::vector<MenuEntry> Expected(std::initializer_list<MenuEntry> entries) {
+    return entries;
+}
+
+MenuEntry Open(std::string_view caption) {
+    return {MenuEntryKind::Popup, 0, caption};
+}
+MenuEntry Close() {
+    return {MenuEntryKind::EndPopup, 0, {}};
+}
+MenuEntry Item(int id, std::string_view text) {
+    return {MenuEntryKind::Command, id, text};
+}
+MenuEntry Line() {
+    return {MenuEntryKind::Separator, 0, {}};
+}
+MenuEntry Recent() {
+    return {MenuEntryKind::RecentFiles, 0, {}};
+}
+
+TEST(Menus, ShortMenuWhileNoDocumentIsOpen) {
+    EXPECT_EQ(MenuEntries(MenuKind::Short),
+              Expected({Open("&File"), Item(cmd::kNew, "&New"), Item(cmd::kOpen, "&Open"), Line(),
+                        Recent(), Line(), Item(cmd::kExit, "E&xit"), Close(), Open("&Help"),
+                        Item(cmd::kAbout, "&About Tallowbright..."), Close()}));
+}
+
+TEST(Menus, FullMenuHoldsTheAvailableCommandsOnly) {
+    EXPECT_EQ(MenuEntries(MenuKind::Full),
+              Expected({Open("Fil&e"),
+                        Item(cmd::kNew, "&New..."),
+                        Item(cmd::kOpen, "&Open..."),
+                        Item(cmd::kSave, "&Save"),
+                        Item(cmd::kSaveAs, "Save &As..."),
+                        Line(),
+                        Item(cmd::kBackup, "&Backup..."),
+                        Line(),
+                        Recent(),
+                        Line(),
+                        Item(cmd::kExit, "E&xit"),
+                        Close(),
+                        Open("&Build"),
+                        Item(cmd::kBuildBlocks, "&Build Blocks"),
+                        Close(),
+                        Open("&View"),
+                        Item(cmd::kCalculator, "&Calculator"),
+                        Item(cmd::kSharedNotes, "Shared Notes for File..."),
+                        Close(),
+                        Open("&Help"),
+                        Item(cmd::kKeyboardShortcuts, "Keyboard &Shortcuts"),
+                        Item(cmd::kAbout, "&About Tallowbright and Support..."),
+                        Close()}));
+}
+
+TEST(Menus, EveryCommandOfAMenuCanBeRaisedAndPopupsNest) {
+    for (MenuKind kind : {MenuKind::Short, MenuKind::Full}) {
+        int depth = 0;
+        const std::vector<MenuEntry> menu = MenuEntries(kind);
+        for (const MenuEntry& entry : menu) {
+            switch (entry.kind) {
+                case MenuEntryKind::Popup:
+                    ++depth;
+                    break;
+                case MenuEntryKind::EndPopup:
+                    --depth;
+                    ASSERT_GE(depth, 0);
+                    break;
+                case MenuEntryKind::Command:
+                    EXPECT_TRUE(FindCommand(entry.id) && FindCommand(entry.id)->available)
+                        << entry.id;
+                    break;
+                default:
+                    EXPECT_GT(depth, 0) << "outside any menu";
+            }
+        }
+        EXPECT_EQ(depth, 0);
+    }
+}
+
+TEST(Accelerators, FunctionKeysAndH) {
+    EXPECT_EQ(CommandForKey("F1"), cmd::kUndo);
+    EXPECT_EQ(CommandForKey("F4"), cmd::kPairingsWindow);
+    EXPECT_EQ(CommandForKey("F8"), cmd::kBackup);
+    EXPECT_EQ(CommandForKey("F9"), cmd::kGlobalInfo);
+    EXPECT_EQ(CommandForKey("H"), cmd::kHistory);
+    // F2 and F7 raise nothing.
+    EXPECT_EQ(CommandForKey("F2"), 0);
+    EXPECT_EQ(CommandForKey("F7"), 0);
+    EXPECT_EQ(CommandForKey("h"), 0);
+    // F8 works in any state in which the document has a name.
+    EXPECT_TRUE(IsEnabled(CommandForKey("F8"), TitledDocument()));
+    EXPECT_FALSE(IsEnabled(CommandForKey("F8"), UntitledDocument()));
+}
+
+}  // namespace
+}  // namespace tallow
