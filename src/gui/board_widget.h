@@ -1,0 +1,57 @@
+#pragma once
+// The block board on screen: a scroll area that scrolls by whole day
+// columns and employee rows, paints the board through the core's painter
+// (the names area and the day header stay in place), shows the hover texts
+// and runs the 30-second timer of the automatic save.
+
+#include <QAbstractScrollArea>
+#include <QTimer>
+
+#include "core/board/hover_text.h"
+#include "gui/font_cache.h"
+
+namespace tallow {
+
+class BoardWindow;
+
+class BoardWidget final : public QAbstractScrollArea {
+    Q_OBJECT
+
+  public:
+    static constexpr int kTimerPeriodMs = 30000;
+
+    BoardWidget(BoardWindow& board, FontCache& fonts, QWidget* parent = nullptr);
+
+    // Takes the geometry, the scroll ranges and the scroll position from the
+    // board and repaints.
+    void Relayout();
+    const QTimer& AutoSaveTimer() const { return timer_; }
+
+  signals:
+    // The status-bar text for the mouse's place on the board.
+    void HoverTextChanged(const QString& text);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+  private:
+    void UpdateScrollBars();
+    void ScrollRows(int rows);
+    void SetLastMonthView(bool on);
+
+    BoardWindow& board_;
+    FontCache& fonts_;
+    QTimer timer_;
+    HoverText shown_;
+    int wheelRemainder_ = 0;
+    bool updatingBars_ = false;
+};
+
+}  // namespace tallow

@@ -1,0 +1,29 @@
+#pragma once
+// The program from its entry to its end: the last-resort error box, the
+// single-instance rule, the main frame with the file named on the command
+// line, and the event loop.
+
+#include <QApplication>
+
+namespace tallow {
+
+class Desktop;
+class QtDesktop;
+
+// An application whose event handlers may not let an exception escape:
+// one that does ends the run with the last-resort box and status -1.
+class TallowApplication final : public QApplication {
+  public:
+    TallowApplication(int& argc, char** argv, Desktop& desktop);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+  private:
+    Desktop& desktop_;
+};
+
+// Runs the program in `app` and returns its exit status. `argc` and `argv`
+// are what the application left of the command line.
+int RunProgram(TallowApplication& app, QtDesktop& desktop, int argc, char** argv);
+
+}  // namespace tallow
