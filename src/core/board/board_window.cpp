@@ -6,7 +6,6 @@
 #include "core/board/board_layout.h"
 #include "core/board/help_boxes.h"
 #include "core/board/shared_notes_form.h"
-#include "core/import/pairing_import.h"
 #include "core/model/pairing_report.h"
 #include "core/model/time_text.h"
 #include "core/rules/build_blocks_steps.h"
@@ -42,7 +41,7 @@ class BoardWindow::BuildHooks final : public BuildBlocksHooks {
         }
         TSchedule& schedule = *board_.schedule_;
         Desktop& desktop = board_.services_.desktop;
-        desktop.ShowList(std::string(kPairingReportTitle), PairingReportLines(schedule));
+        board_.ShowPairingReport(PairingReportLines(schedule));
         const int stillInvalid = FirstInvalidSeat(schedule);
         if (stillInvalid < 0 ||
             !AskYesNo(desktop,
@@ -150,7 +149,19 @@ CommandState BoardWindow::State() const {
     state.toolboxVisible = toolWindows_.toolbox;
     state.bidsWindowVisible = toolWindows_.bids;
     state.togglesDown = togglesDown_;
+    state.mailAvailable = mailAvailable_;
+    state.dialogsAvailable = dialogs_ != nullptr;
     return state;
+}
+
+void BoardWindow::SetDialogs(BoardDialogs* dialogs) {
+    dialogs_ = dialogs;
+    host_.CommandsChanged();
+}
+
+void BoardWindow::SetMailAvailable(bool available) {
+    mailAvailable_ = available;
+    host_.CommandsChanged();
 }
 
 bool BoardWindow::Execute(int id) {
@@ -193,7 +204,9 @@ bool BoardWindow::Execute(int id) {
             host_.ShowAbout(kAboutLines);
             break;
         default:
-            return false;
+            if (!ExecuteImport(id) && !ExecuteReport(id)) {
+                return false;
+            }
     }
     host_.CommandsChanged();
     return true;

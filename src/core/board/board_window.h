@@ -3,13 +3,16 @@
 // and the board's view state for the whole run; it knows the three states
 // (no document, document open, blocks built), builds and tears down the
 // board, dispatches the commands of the command table, runs the auto-save
-// timer and tells the windowing layer (BoardHost) what to show.
+// timer and tells the windowing layer (BoardHost) what to show; the import,
+// report and export commands run their forms in BoardDialogs.
 
 #include <array>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "core/board/board_dialogs.h"
 #include "core/board/board_host.h"
 #include "core/board/board_view.h"
 #include "core/board/command_table.h"
@@ -20,6 +23,8 @@
 #include "core/pairings/pairing_selection.h"
 
 namespace tallow {
+
+struct CopyBoard;
 
 // Switches read from the settings at set-up.
 struct BoardSwitches {
@@ -42,6 +47,12 @@ class BoardWindow final : public DocumentWindow {
     void Start(const std::optional<std::string>& file, const std::string& eventLogFolder);
     // The end of the run: the termination line closes the event log.
     void Terminate();
+
+    // The dialogs of the import, report and export commands; those commands
+    // stay disabled while there are none.
+    void SetDialogs(BoardDialogs* dialogs);
+    // Whether the platform can send mail, for "e-&mail to...".
+    void SetMailAvailable(bool available);
 
     // Raises a command as the menu, the tool bar or a key does; false when
     // it is not available or not enabled now.
@@ -101,7 +112,36 @@ class BoardWindow final : public DocumentWindow {
     void ShowKeyboardShortcuts();
     void EditSharedNotes();
 
+    // The import commands; false for any other id.
+    bool ExecuteImport(int id);
+    void LoadPairings();
+    void ScanLis();
+    void ImportBids();
+    void LoadToolbox();
+    void ImportBawLin();
+    // After an import that changed the schedule: `closeBoard` tears a built
+    // board down, as an import that replaces the month's data does.
+    void ImportDone(bool closeBoard);
+    // The Pairing Warnings and Report listing, in its dialog or, without the
+    // dialogs, in the desktop's list.
+    void ShowPairingReport(std::vector<std::string> lines);
+
+    // The report, print and export commands; false for any other id.
+    bool ExecuteReport(int id);
+    void UndoLast();
+    void ShowHistory();
+    // In its dialog or, without the dialogs, in the desktop's list.
+    void ShowWarningsReport();
+    void ShowGlobalInfo();
+    void CopyBlocks();
+    void ExportBawLin();
+    CopyBoard CopyHooks();
+    // Redraws the board and the month's status after the schedule changed.
+    void ScheduleChanged();
+
     BoardHost& host_;
+    BoardDialogs* dialogs_ = nullptr;
+    bool mailAvailable_ = false;
     FileServices services_;
     std::unique_ptr<TSchedule> schedule_;
     FileCommands fileCommands_;

@@ -91,6 +91,7 @@ struct CommandInfo {
     EnableRule enable;
     CheckRule check;
     bool available;  // implemented in this version
+    bool dialog;     // needs the board's dialogs
 };
 
 // What the enabling and check rules look at.
@@ -103,6 +104,7 @@ struct CommandState {
     bool pairingsWindowVisible = false;
     bool toolboxVisible = false;
     bool bidsWindowVisible = false;
+    bool dialogsAvailable = false;                      // the board has its dialogs
     std::array<bool, kBoardToggleCount> togglesDown{};  // kBoardToggles order
 };
 
@@ -112,7 +114,8 @@ std::span<const CommandInfo> Commands();
 // Null when no command has the id.
 const CommandInfo* FindCommand(int id);
 bool EnableRuleHolds(EnableRule rule, const CommandState& state);
-// False for unknown ids and for commands not available yet.
+// False for unknown ids, for commands not available yet and for commands
+// whose dialogs are missing.
 bool IsEnabled(int id, const CommandState& state);
 bool IsChecked(int id, const CommandState& state);
 
@@ -138,13 +141,14 @@ std::vector<MenuEntry> MenuEntries(MenuKind menu);
 inline constexpr std::array<int, 7> kFrameToolBar = {
     cmd::kNew, cmd::kOpen, cmd::kSave, cmd::kSaveAs, 0, cmd::kAbout, 0};
 
-// Keys without Shift, Ctrl or Alt, named as Qt key sequences name them.
+// Keys without Shift, Ctrl or Alt, named as Qt key sequences name them. "="
+// is the key that carries "=" and "+".
 struct Accelerator {
     std::string_view key;
     int id;
 };
 
-inline constexpr std::array<Accelerator, 8> kAccelerators = {{
+inline constexpr std::array<Accelerator, 9> kAccelerators = {{
     {"F1", cmd::kUndo},
     {"F3", cmd::kOnlyOpenPairings},
     {"F4", cmd::kPairingsWindow},
@@ -153,6 +157,7 @@ inline constexpr std::array<Accelerator, 8> kAccelerators = {{
     {"F8", cmd::kBackup},
     {"F9", cmd::kGlobalInfo},
     {"H", cmd::kHistory},
+    {"=", cmd::kPairingReportToClipboard},
 }};
 
 // The command a key raises; 0 when none.

@@ -265,16 +265,18 @@ TEST_F(BoardWindowTest, CloseBoardStoresTheTogglesAndBuildBlocksRestoresThem) {
 TEST_F(BoardWindowTest, CommandsThatCannotBeRaisedDoNothing) {
     StartEmpty();
     const int updates = host.commandUpdates;
-    EXPECT_FALSE(board->Execute(cmd::kSave));         // disabled: no document
-    EXPECT_FALSE(board->Execute(cmd::kPrintBlocks));  // not available yet
-    EXPECT_FALSE(board->Execute(cmd::kUndo));
+    EXPECT_FALSE(board->Execute(cmd::kSave));            // disabled: no document
+    EXPECT_FALSE(board->Execute(cmd::kPrintBlocks));     // disabled: not built
+    EXPECT_FALSE(board->Execute(cmd::kGlobalInfo));      // no dialogs to show it
+    EXPECT_FALSE(board->Execute(cmd::kPairingsWindow));  // not available yet
     EXPECT_FALSE(board->Execute(999));
     EXPECT_EQ(host.commandUpdates, updates);
     EXPECT_TRUE(desktop.choosers.empty());
     EXPECT_TRUE(desktop.messages.empty());
 }
 
-TEST_F(BoardWindowTest, EveryAvailableCommandIsDispatched) {
+// The imports, reports and exports have their own cases in board_commands_test.cpp.
+TEST_F(BoardWindowTest, FileAndSmallCommandsAreDispatched) {
     WriteSampleFile(kMonthFile, true);
     StartWith(kMonthFile);
     desktop.Answer(Answer::No);        // New: no new file
@@ -282,10 +284,10 @@ TEST_F(BoardWindowTest, EveryAvailableCommandIsDispatched) {
     desktop.ChooseFile(std::nullopt);  // Save As: cancelled
     host.backup = [](BackupForm&) { return false; };
     host.sharedNotes = [](SharedNotesForm&) { return false; };
-    for (const CommandInfo& command : Commands()) {
-        if (command.available) {
-            EXPECT_TRUE(board->Execute(command.id)) << command.id;
-        }
+    for (int id : {cmd::kNew, cmd::kOpen, cmd::kSave, cmd::kSaveAs, cmd::kBackup, cmd::kExit,
+                   cmd::kBuildBlocks, cmd::kCalculator, cmd::kSharedNotes, cmd::kKeyboardShortcuts,
+                   cmd::kAbout}) {
+        EXPECT_TRUE(board->Execute(id)) << id;
     }
 }
 

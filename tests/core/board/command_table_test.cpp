@@ -33,6 +33,16 @@ CommandState BuiltCabinBoard() {
     state.flightAttendants = true;
     return state;
 }
+CommandState TitledDocumentWithDialogs() {
+    CommandState state = TitledDocument();
+    state.dialogsAvailable = true;
+    return state;
+}
+CommandState BuiltBoardWithDialogs() {
+    CommandState state = BuiltBoard();
+    state.dialogsAvailable = true;
+    return state;
+}
 // After an Open whose file could not be read: no document, yet named before.
 CommandState ClosedButTitled() {
     CommandState state;
@@ -69,14 +79,29 @@ const EnablingCase kEnablingCases[] = {
     {"built board", BuiltBoard, cmd::kBuildBlocks, true},
     {"closed but titled", ClosedButTitled, cmd::kSave, false},
     {"closed but titled", ClosedButTitled, cmd::kBackup, true},
+    {"titled document", TitledDocument, cmd::kPrintBlocks, false},
+    {"titled document", TitledDocument, cmd::kPrintBlocksToClipboard, true},
+    {"titled document", TitledDocument, cmd::kImportAbsences, true},
+    {"titled document", TitledDocument, cmd::kUndo, true},
+    {"built board", BuiltBoard, cmd::kPrintBlocks, true},
+    {"built board", BuiltBoard, cmd::kPrintPairings, true},
+    {"built board", BuiltBoard, cmd::kMail, false},  // no mail interface
+    {"built board", BuiltBoard, cmd::kImportRoster, false},
+    // Commands that open a board dialog wait for the dialogs.
+    {"built board", BuiltBoard, cmd::kCopyBlocks, false},
+    {"built board", BuiltBoard, cmd::kImportPairings, false},
+    {"built board", BuiltBoard, cmd::kGlobalInfo, false},
+    {"built board with dialogs", BuiltBoardWithDialogs, cmd::kCopyBlocks, true},
+    {"built board with dialogs", BuiltBoardWithDialogs, cmd::kImportPairings, true},
+    {"built board with dialogs", BuiltBoardWithDialogs, cmd::kGlobalInfo, true},
+    {"built board with dialogs", BuiltBoardWithDialogs, cmd::kPrintSetup, true},
+    {"titled document with dialogs", TitledDocumentWithDialogs, cmd::kCopyBlocks, false},
+    {"titled document with dialogs", TitledDocumentWithDialogs, cmd::kHistory, true},
     // Commands of later versions are never enabled, whatever their rule says.
-    {"built board", BuiltBoard, cmd::kPrintBlocks, false},
     {"built board", BuiltBoard, cmd::kPairingsWindow, false},
     {"built board", BuiltBoard, cmd::kHideLeave, false},
-    {"built board", BuiltBoard, cmd::kUndo, false},
-    {"built board", BuiltBoard, cmd::kImportPairings, false},
-    {"built board", BuiltBoard, cmd::kMail, false},
-    {"unknown id", BuiltBoard, 4242, false},
+    {"built board with dialogs", BuiltBoardWithDialogs, cmd::kPreferences, false},
+    {"unknown id", BuiltBoardWithDialogs, 4242, false},
 };
 
 TEST(CommandEnabling, FollowsTheStateOfTheBoard) {
@@ -92,7 +117,7 @@ struct RuleCase {
     bool holds;
 };
 
-// The rules of the commands that later versions bring are data already.
+// The rules hold whether or not this version brings the command.
 const RuleCase kRuleCases[] = {
     {cmd::kMail, TitledDocument, false},  // no mail interface
     {cmd::kPrintBlocks, TitledDocument, false}, {cmd::kPrintBlocks, BuiltBoard, true},
@@ -102,12 +127,11 @@ const RuleCase kRuleCases[] = {
     {cmd::kImportRoster, BuiltBoard, false},    {cmd::kPrintSetup, NoDocument, true},
 };
 
-TEST(CommandEnabling, RulesOfLaterCommands) {
+TEST(CommandEnabling, RulesFollowTheCommandTable) {
     for (const RuleCase& c : kRuleCases) {
         SCOPED_TRACE(c.id);
         const CommandInfo* command = FindCommand(c.id);
         ASSERT_NE(command, nullptr);
-        EXPECT_FALSE(command->available);
         EXPECT_EQ(EnableRuleHolds(command->enable, c.make()), c.holds);
     }
     CommandState withMail = TitledDocument();
@@ -191,18 +215,54 @@ TEST(Menus, FullMenuHoldsTheAvailableCommandsOnly) {
                         Item(cmd::kSave, "&Save"),
                         Item(cmd::kSaveAs, "Save &As..."),
                         Line(),
+                        Item(cmd::kMail, "e-&mail to..."),
                         Item(cmd::kBackup, "&Backup..."),
+                        Line(),
+                        Open("Print"),
+                        Item(cmd::kPrintBlocks, "&Print Blocks..."),
+                        Item(cmd::kPrintBlocksToClipboard, "Print Blocks to Clipboard"),
+                        Item(cmd::kPrintPairings, "Print Pairin&gs..."),
+                        Item(cmd::kPrintSetup, "P&rint Setup..."),
+                        Item(cmd::kPairingReportToClipboard, "Print Pairing Report to Clipboard"),
+                        Close(),
+                        Open("Import"),
+                        Item(cmd::kImportRoster, "&Roster from Extract..."),
+                        Item(cmd::kImportAbsences, "&Crew Absences from Extract..."),
+                        Item(cmd::kImportNextAbsences, "&Next Month's Absences from Extract..."),
+                        Item(cmd::kImportLastMonth, "Last Month's Data from  Extract..."),
+                        Item(cmd::kImportPairings, "This Month's Pairings..."),
+                        Item(cmd::kScanLis, "AC Type and &French Data from LIS Files..."),
+                        Item(cmd::kImportBids, "Pilot Bids..."),
+                        Item(cmd::kImportBlocks, "Crew Blocks from BAW and LIN..."),
+                        Item(cmd::kLoadToolbox, "&ToolBox Items..."),
+                        Close(),
+                        Open("Export"),
+                        Item(cmd::kPublish, "Save &Internet .htm and .csv files"),
+                        Item(cmd::kExportBawLin, "&Export Schedules for Oxbellows Vellumix"),
+                        Item(cmd::kSaveForCompany, "Finalize and Save &for Company..."),
+                        Item(cmd::kTrainingReport, "Generate Training Report..."),
+                        Item(cmd::kSaveForViewer, "Save for Viewer..."),
+                        Close(),
                         Line(),
                         Recent(),
                         Line(),
                         Item(cmd::kExit, "E&xit"),
                         Close(),
+                        Open("E&dit"),
+                        Item(cmd::kCopyBlocks, "Copy &Blocks to Clipboard"),
+                        Line(),
+                        Item(cmd::kUndo, "&Undo F1"),
+                        Close(),
                         Open("&Build"),
                         Item(cmd::kBuildBlocks, "&Build Blocks"),
                         Close(),
                         Open("&View"),
+                        Item(cmd::kHistory, "&History"),
+                        Item(cmd::kWarnings, "&Warnings and Exceptions"),
+                        Line(),
                         Item(cmd::kCalculator, "&Calculator"),
                         Item(cmd::kSharedNotes, "Shared Notes for File..."),
+                        Item(cmd::kGlobalInfo, "&Global Info..."),
                         Close(),
                         Open("&Help"),
                         Item(cmd::kKeyboardShortcuts, "Keyboard &Shortcuts"),
@@ -235,12 +295,15 @@ TEST(Menus, EveryCommandOfAMenuCanBeRaisedAndPopupsNest) {
     }
 }
 
-TEST(Accelerators, FunctionKeysAndH) {
+TEST(Accelerators, FunctionKeysHAndEquals) {
     EXPECT_EQ(CommandForKey("F1"), cmd::kUndo);
     EXPECT_EQ(CommandForKey("F4"), cmd::kPairingsWindow);
     EXPECT_EQ(CommandForKey("F8"), cmd::kBackup);
     EXPECT_EQ(CommandForKey("F9"), cmd::kGlobalInfo);
     EXPECT_EQ(CommandForKey("H"), cmd::kHistory);
+    // The key that carries "=" and "+".
+    EXPECT_EQ(CommandForKey("="), cmd::kPairingReportToClipboard);
+    EXPECT_EQ(CommandForKey("+"), 0);
     // F2 and F7 raise nothing.
     EXPECT_EQ(CommandForKey("F2"), 0);
     EXPECT_EQ(CommandForKey("F7"), 0);

@@ -1,0 +1,68 @@
+#pragma once
+// The board's modal dialogs for the import, report, export and print
+// commands. The board loads each form before it runs its dialog; the dialog
+// shows the form, writes what the user typed back into it, runs the form's
+// own buttons, and returns true when it was closed with OK. The Qt dialogs
+// implement it; tests script the answers.
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tallow {
+
+class CopyBlocksForm;
+class Desktop;
+class ExportForm;
+class GlobalInfoForm;
+class ImportBawLinForm;
+class LoadPairsOnlyForm;
+class ViewerExportForm;
+
+// A modal list of report lines with the buttons its dialog offers.
+struct ReportList {
+    std::string title;
+    std::string hint;  // shown with the list; may be empty
+    std::vector<std::string> lines;
+    // "Copy to Windows Clipboard"; the dialog has no such button when empty.
+    std::function<void()> copy;
+    // A double click on the line at this index. It may rebuild `lines`, so
+    // the dialog shows them again afterwards. Nothing happens when empty.
+    std::function<void(size_t)> doubleClick;
+};
+
+class BoardDialogs {
+  public:
+    virtual ~BoardDialogs() = default;
+
+    // "This Month's Pairings...": OK calls form.Ok() and closes only when it
+    // returns true.
+    virtual bool RunLoadPairsDialog(LoadPairsOnlyForm& form) = 0;
+    // "Crew Blocks from BAW and LIN...": the list, OK, Cancel and "Import".
+    virtual bool RunImportBawLinDialog(ImportBawLinForm& form) = 0;
+    // The Pairing Warnings and Report listing: the list and the hint, the
+    // double click, OK.
+    virtual bool RunPairingReportDialog(ReportList& report) = 0;
+    // The transaction history: a list with tab stops and OK.
+    virtual bool RunHistoryDialog(const ReportList& history) = 0;
+    // The warnings and exceptions report: the list, OK, Cancel and the copy
+    // button.
+    virtual bool RunWarningsReportDialog(ReportList& report) = 0;
+    // "Global Information": the form's lines; a copy button, when offered,
+    // calls form.CopyToClipboard(desktop).
+    virtual bool RunGlobalInfoDialog(GlobalInfoForm& form, Desktop& desktop) = 0;
+    // "Select Blocks to Copy to the Windows Clipboard": the names (several
+    // may be selected) and both check boxes. The board calls form.Ok() after
+    // OK.
+    virtual bool RunCopyBlocksDialog(CopyBlocksForm& form) = 0;
+    // The crew-tracking export: "Export Now" calls form.ExportBlocks() and
+    // the dialog stays open, showing form.summary again.
+    virtual bool RunExportDialog(ExportForm& form) = 0;
+    // "Export for JX Viewer": the checked kind goes into form.kind.
+    virtual bool RunViewerExportDialog(ViewerExportForm& form) = 0;
+    // The platform's printer set-up for the printer the board prints on.
+    virtual bool RunPrintSetupDialog() = 0;
+};
+
+}  // namespace tallow

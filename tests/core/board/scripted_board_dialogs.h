@@ -1,0 +1,69 @@
+#pragma once
+// BoardDialogs for tests: runs each dialog through a function the test sets
+// and records the dialogs in the order they opened. A dialog nobody
+// expected fails the test.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/board/board_dialogs.h"
+
+namespace tallow::testing {
+
+class ScriptedBoardDialogs final : public BoardDialogs {
+  public:
+    bool RunLoadPairsDialog(LoadPairsOnlyForm& form) override {
+        return Run("Load Pairings", loadPairs, form);
+    }
+    bool RunImportBawLinDialog(ImportBawLinForm& form) override {
+        return Run("Import BAW and LIN", importBawLin, form);
+    }
+    bool RunPairingReportDialog(ReportList& report) override {
+        return Run("Pairing Report", pairingReport, report);
+    }
+    bool RunHistoryDialog(const ReportList& list) override { return Run("History", history, list); }
+    bool RunWarningsReportDialog(ReportList& report) override {
+        return Run("Warnings Report", warningsReport, report);
+    }
+    bool RunGlobalInfoDialog(GlobalInfoForm& form, Desktop& desktop) override {
+        return Run("Global Info", globalInfo, form, desktop);
+    }
+    bool RunCopyBlocksDialog(CopyBlocksForm& form) override {
+        return Run("Copy Blocks", copyBlocks, form);
+    }
+    bool RunExportDialog(ExportForm& form) override { return Run("Export", exportBlocks, form); }
+    bool RunViewerExportDialog(ViewerExportForm& form) override {
+        return Run("Viewer Export", viewerExport, form);
+    }
+    bool RunPrintSetupDialog() override { return Run("Print Setup", printSetup); }
+
+    // The dialogs that opened, by the names above.
+    std::vector<std::string> shown;
+
+    std::function<bool(LoadPairsOnlyForm&)> loadPairs;
+    std::function<bool(ImportBawLinForm&)> importBawLin;
+    std::function<bool(ReportList&)> pairingReport;
+    std::function<bool(const ReportList&)> history;
+    std::function<bool(ReportList&)> warningsReport;
+    std::function<bool(GlobalInfoForm&, Desktop&)> globalInfo;
+    std::function<bool(CopyBlocksForm&)> copyBlocks;
+    std::function<bool(ExportForm&)> exportBlocks;
+    std::function<bool(ViewerExportForm&)> viewerExport;
+    std::function<bool()> printSetup;
+
+  private:
+    template <typename... Args>
+    bool Run(const char* name, const std::function<bool(Args&...)>& dialog, Args&... args) {
+        shown.emplace_back(name);
+        if (!dialog) {
+            ADD_FAILURE() << "unexpected dialog " << name;
+            return false;
+        }
+        return dialog(args...);
+    }
+};
+
+}  // namespace tallow::testing
