@@ -1,0 +1,38 @@
+#pragma once
+// The board's modal dialogs on Qt: each runs centred on the frame and binds
+// the form the board loaded. It also keeps the printer that "P&rint
+// Setup..." sets up.
+
+#include <QPointer>
+#include <QPrinter>
+#include <QWidget>
+
+#include "core/board/board_dialogs.h"
+
+namespace tallow {
+
+class QtBoardDialogs final : public BoardDialogs {
+  public:
+    explicit QtBoardDialogs(QWidget* parent)
+        : parent_(parent), printer_(QPrinter::HighResolution) {}
+
+    // The printer as the set-up dialog left it.
+    QPrinter& Printer() { return printer_; }
+
+    bool RunLoadPairsDialog(LoadPairsOnlyForm& form) override;
+    bool RunImportBawLinDialog(ImportBawLinForm& form) override;
+    bool RunPairingReportDialog(ReportList& report) override;
+    bool RunHistoryDialog(const ReportList& history) override;
+    bool RunWarningsReportDialog(ReportList& report) override;
+    bool RunGlobalInfoDialog(GlobalInfoForm& form, Desktop& desktop) override;
+    bool RunCopyBlocksDialog(CopyBlocksForm& form) override;
+    bool RunExportDialog(ExportForm& form) override;
+    bool RunViewerExportDialog(ViewerExportForm& form) override;
+    bool RunPrintSetupDialog() override;
+
+  private:
+    QPointer<QWidget> parent_;
+    QPrinter printer_;
+};
+
+}  // namespace tallow
