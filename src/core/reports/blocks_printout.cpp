@@ -252,7 +252,8 @@ void TBlocksOut::DrawPairing(int seatIndex, int row, int day, int top, Canvas& c
         const TPilot& employee = schedule_.employees[static_cast<size_t>(row)];
         if (employee.dayPairing[static_cast<size_t>(day) + 1] == kDayFree) {
             const int right = DayLeft(day + 1);
-            const int y = top + kFirstTextLine + 5;
+            // Under the number: at its height the dash would strike the last digit.
+            const int y = top + kSecondTextLine + 5;
             canvas.Line({right - kDashLength, y}, {right, y}, Thin());
         }
         return;
