@@ -36,7 +36,13 @@ BoardWidget::BoardWidget(BoardWindow& board, FontCache& fonts, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     timer_.setInterval(kTimerPeriodMs);
-    connect(&timer_, &QTimer::timeout, this, [this] { board_.TimerTick(); });
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        // The progress of a long import lets the timer through but disables
+        // the frame; an automatic save then would write a half-loaded month.
+        if (isEnabled()) {
+            board_.TimerTick();
+        }
+    });
     timer_.start();
 }
 

@@ -17,6 +17,7 @@
 #include "gui/board_tool_bar.h"
 #include "gui/board_widget.h"
 #include "gui/command_menus.h"
+#include "gui/dialogs/qt_board_dialogs.h"
 #include "gui/pictures.h"
 #include "gui/qt_desktop.h"
 #include "gui/set_dates_dialog.h"
@@ -64,10 +65,10 @@ MainFrame::MainFrame(Desktop& desktop, FileSystem& files, const Clock& clock,
       recentSettings_(paths.recentFilesFile, files, paths.homeFolder),
       recentFiles_(recentSettings_),
       services_{desktop, files, settings_, recentFiles_, clock},
-      mailAvailable_(MailProgramAvailable()),
       measuringImage_(1, 1, QImage::Format_RGB32),
       measuringPainter_(&measuringImage_),
-      measuringCanvas_(std::make_unique<QPainterCanvas>(measuringPainter_, fonts_)) {
+      measuringCanvas_(std::make_unique<QPainterCanvas>(measuringPainter_, fonts_)),
+      dialogs_(std::make_unique<QtBoardDialogs>(this)) {
     setWindowTitle(FromBytes(kFrameCaption));
     setWindowIcon(ProgramIcon());
 
@@ -91,6 +92,8 @@ MainFrame::MainFrame(Desktop& desktop, FileSystem& files, const Clock& clock,
     if (!board_) {
         return;
     }
+    board_->SetDialogs(dialogs_.get());
+    board_->SetMailAvailable(MailProgramAvailable());
     boardWidget_ = new BoardWidget(*board_, fonts_, this);
     setCentralWidget(boardWidget_);
     connect(boardWidget_, &BoardWidget::HoverTextChanged, this,
@@ -161,8 +164,7 @@ void MainFrame::UpdateCommands() {
     if (!board_) {
         return;
     }
-    CommandState state = board_->State();
-    state.mailAvailable = mailAvailable_;
+    const CommandState state = board_->State();
     menus_->Update(state);
     for (const auto& [id, button] : frameButtons_) {
         button->setEnabled(IsEnabled(id, state));
@@ -225,6 +227,12 @@ void MainFrame::ShowAbout(std::span<const std::string_view> lines) {
 }
 
 void MainFrame::closeEvent(QCloseEvent* event) {
+    // Disabled while a long import runs: its month is half loaded and must
+    // not be saved or torn down under it.
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
     if (board_ && !board_->CanClose()) {
         event->ignore();
         UpdateCommands();

@@ -4,6 +4,7 @@
 // board with its menus (short or full, built from the command table), the
 // tool bar (the frame's buttons, the pairing progress gauge, the time-bank
 // text and the board's controls), the status bar and the accelerator keys.
+// The board's import, report and export commands run their Qt dialogs here.
 
 #include <QImage>
 #include <QLabel>
@@ -28,6 +29,7 @@ class BoardToolBar;
 class BoardWidget;
 class BoardWindow;
 class CommandMenus;
+class QtBoardDialogs;
 
 // Where the frame keeps its files.
 struct FramePaths {
@@ -66,6 +68,7 @@ class MainFrame final : public QMainWindow, public BoardHost {
     QProgressBar& PairingGauge() { return *gauge_; }
     QLabel& TimeBankText() { return *timeBank_; }
     Settings& AppSettings() { return settings_; }
+    QtBoardDialogs& Dialogs() { return *dialogs_; }
 
     // BoardHost
     Canvas& MeasuringCanvas() override { return *measuringCanvas_; }
@@ -95,11 +98,12 @@ class MainFrame final : public QMainWindow, public BoardHost {
     Settings recentSettings_;
     RecentFiles recentFiles_;
     FileServices services_;
-    bool mailAvailable_;
     FontCache fonts_;
     QImage measuringImage_;
     QPainter measuringPainter_;
     std::unique_ptr<QPainterCanvas> measuringCanvas_;
+    // Before the board, which keeps a pointer to them until it goes.
+    std::unique_ptr<QtBoardDialogs> dialogs_;
     std::unique_ptr<BoardWindow> board_;
     BoardWidget* boardWidget_ = nullptr;
     CommandMenus* menus_ = nullptr;

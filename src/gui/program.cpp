@@ -5,6 +5,7 @@
 #include "core/app/main_frame.h"
 #include "core/platform/clock.h"
 #include "core/platform/file_system.h"
+#include "gui/dialogs/qt_board_dialogs.h"
 #include "gui/instance_lock.h"
 #include "gui/main_frame.h"
 #include "gui/pictures.h"
@@ -36,6 +37,11 @@ bool TallowApplication::notify(QObject* receiver, QEvent* event) {
     return handled;
 }
 
+void AttachDesktop(QtDesktop& desktop, MainFrame& frame) {
+    desktop.SetParent(&frame);
+    desktop.SetPrinter(&frame.Dialogs().Printer());
+}
+
 int RunProgram(TallowApplication& app, QtDesktop& desktop, int argc, char** argv) {
     InstanceLock lock(InstanceLock::DefaultFolder());
     const bool running = !lock.Acquire() && lock.HeldElsewhere();
@@ -47,12 +53,15 @@ int RunProgram(TallowApplication& app, QtDesktop& desktop, int argc, char** argv
     if (!frame.Ready()) {
         return kNoTables;
     }
-    desktop.SetParent(&frame);
+    AttachDesktop(desktop, frame);
     // Without a window manager the maximised state is only a hint.
     frame.setGeometry(frame.screen()->availableGeometry());
     frame.showMaximized();
     frame.Start(CommandLineFile(argc, argv));
-    return app.exec();
+    const int status = app.exec();
+    // The printer goes with the frame.
+    desktop.SetPrinter(nullptr);
+    return status;
 }
 
 }  // namespace tallow

@@ -8,6 +8,7 @@
 namespace tallow {
 
 class Desktop;
+class MainFrame;
 class QtDesktop;
 
 // An application whose event handlers may not let an exception escape:
@@ -21,6 +22,10 @@ class TallowApplication final : public QApplication {
   private:
     Desktop& desktop_;
 };
+
+// The desktop's dialogs sit on the frame, and printing starts from the
+// printer the frame's Print Setup keeps.
+void AttachDesktop(QtDesktop& desktop, MainFrame& frame);
 
 // Runs the program in `app` and returns its exit status. `argc` and `argv`
 // are what the application left of the command line.

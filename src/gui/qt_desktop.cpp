@@ -186,7 +186,8 @@ std::string QtDesktop::ClipboardText() {
 }
 
 PrintResult QtDesktop::Print(Printout& printout) {
-    QPrinter printer(QPrinter::HighResolution);
+    QPrinter own(QPrinter::HighResolution);
+    QPrinter& printer = printer_ != nullptr ? *printer_ : own;
     printer.setDocName(FromBytes(printout.JobName()));
     printer.setFromTo(1, printout.PageCount());
     QPrintDialog dialog(&printer, parent_);

@@ -11,6 +11,8 @@
 
 #include "core/platform/desktop.h"
 
+class QPrinter;
+
 namespace tallow {
 
 class QtDesktop final : public Desktop {
@@ -20,6 +22,9 @@ class QtDesktop final : public Desktop {
     // The window dialogs are centred on and that progress disables.
     void SetParent(QWidget* parent) { parent_ = parent; }
     QWidget* Parent() const { return parent_; }
+    // The printer "P&rint Setup..." keeps, which printing starts from; with
+    // none, each print starts from a printer of its own.
+    void SetPrinter(QPrinter* printer) { printer_ = printer; }
 
     Answer ShowMessage(const Message& message) override;
     std::optional<std::string> ChooseOpenFile(const FileChooser& chooser) override;
@@ -37,6 +42,7 @@ class QtDesktop final : public Desktop {
 
   private:
     QPointer<QWidget> parent_;
+    QPrinter* printer_ = nullptr;
     int waitDepth_ = 0;
 };
 
