@@ -17,6 +17,7 @@
 // Errors are a sticky state, never exceptions: after a failure reads deliver
 // zeros and empty texts and leave objects as they were; writes do nothing.
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -142,6 +143,13 @@ class ObjectReader {
     size_t Remaining() const { return bytes_.size() - position_; }
     // Marks the rest of the stream as unreadable.
     void Fail() { state_ = StreamState::Failure; }
+    // For decoders that check a whole record once instead of each item: the
+    // bytes not yet taken (none once the stream is not good), and stepping
+    // over those they decoded.
+    std::string_view Unread() const {
+        return Good() ? bytes_.substr(position_) : std::string_view();
+    }
+    void Skip(size_t count) { position_ += std::min(count, Remaining()); }
 
     uint8_t ReadByte() {
         const char* at = Take(1);
@@ -262,6 +270,29 @@ class ObjectReader {
     uint32_t version_ = 0;
     StreamState state_ = StreamState::Good;
 };
+
+// Items of a stream of the 32-bit kind (V > 256), decoded from bytes that the
+// caller has checked hold them whole.
+inline constexpr uint32_t kNullTextLength = 0xFFFFFFFF;
+
+inline uint32_t Word32At(const char* at) {
+    const auto byte = [at](int index) {
+        return static_cast<uint32_t>(static_cast<uint8_t>(at[index]));
+    };
+    return byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
+}
+// Replaces `text` with the text at `at`; returns where the next item starts.
+inline const char* TextAt(const char* at, std::string& text) {
+    const uint32_t length = Word32At(at);
+    at += 4;
+    // Most texts of a record are empty, and clearing is cheaper than an assign.
+    if (length == 0 || length == kNullTextLength) {
+        text.clear();
+        return at;
+    }
+    text.assign(at, length);
+    return at + length;
+}
 
 // A 32-bit integer as 4 raw bytes: its little-endian form whatever V is.
 inline void WriteRawInt32(ObjectWriter& out, int32_t value) {

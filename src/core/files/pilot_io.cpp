@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 #include <type_traits>
 
 namespace tallow {
@@ -34,6 +35,67 @@ auto BlockWords(Pilot& p) {
                                  &p.reservedD[4],
                                  &p.reservedD[5],
                                  &p.reservedD[6]};
+}
+
+// A day record: the pairing word, two bytes, three texts, then the history
+// and detail words of each slot in turn.
+constexpr size_t kDayHeadBytes = 4 + 2;
+constexpr size_t kDayTexts = 3;
+constexpr size_t kDayWordBytes = 4 * 2 * kHistorySlots;
+
+// The size of the day record at the start of `bytes` in a stream of the 32-bit
+// kind; 0 when it is not all there.
+size_t WholeDaySize(std::string_view bytes) {
+    if (bytes.size() < kDayHeadBytes) {
+        return 0;
+    }
+    // `size` never passes the end of `bytes`.
+    size_t size = kDayHeadBytes;
+    for (size_t text = 0; text < kDayTexts; ++text) {
+        if (bytes.size() - size < 4) {
+            return 0;
+        }
+        const uint32_t length = Word32At(bytes.data() + size);
+        size += 4;
+        if (length != kNullTextLength) {
+            if (length > bytes.size() - size) {
+                return 0;
+            }
+            size += length;
+        }
+    }
+    return bytes.size() - size >= kDayWordBytes ? size + kDayWordBytes : 0;
+}
+
+// Day `i` from a record that WholeDaySize found whole.
+void ReadWholeDay(const char* at, TPilot& pilot, size_t i) {
+    pilot.dayPairing[i] = static_cast<int32_t>(Word32At(at));
+    pilot.dayOffRequest[i] = static_cast<uint8_t>(at[4]);
+    pilot.dayLocked[i] = static_cast<uint8_t>(at[5]);
+    at = TextAt(at + kDayHeadBytes, pilot.dayCode[i]);
+    at = TextAt(at, pilot.dayCrewCode[i]);
+    at = TextAt(at, pilot.historyCode[i]);
+    for (size_t j = 0; j < kHistorySlots; ++j, at += 8) {
+        pilot.history[i][j] = static_cast<int32_t>(Word32At(at));
+        pilot.dayDetail[i][j] = static_cast<int32_t>(Word32At(at + 4));
+    }
+}
+
+// Reads the day records that `bytes` (of a stream of the 32-bit kind) holds
+// whole, from day 0 on; returns how many, and the bytes they took in `taken`.
+size_t ReadWholeDays(std::string_view bytes, TPilot& pilot, size_t& taken) {
+    taken = 0;
+    size_t day = 0;
+    for (; day < kCalendarDays; ++day) {
+        const size_t size = WholeDaySize(bytes);
+        if (size == 0) {
+            break;
+        }
+        ReadWholeDay(bytes.data(), pilot, day);
+        bytes.remove_prefix(size);
+        taken += size;
+    }
+    return day;
 }
 
 }  // namespace
@@ -85,7 +147,16 @@ void ReadPilot(ObjectReader& in, TPilot& pilot) {
         in.ReadText(pilot.quickNotes);
         pilot.employeeNumber = ReadRawInt32(in);
         pilot.reservedA = in.ReadWord();
-        for (size_t i = 0; i < kCalendarDays; ++i) {
+        // The 62 day records are most of a file: in a 32-bit stream each is
+        // checked once as a whole. Items are read one by one only from where
+        // the stream breaks off, which gives the same values.
+        size_t firstDay = 0;
+        if (in.StreamVersion() > 256) {
+            size_t taken = 0;
+            firstDay = ReadWholeDays(in.Unread(), pilot, taken);
+            in.Skip(taken);
+        }
+        for (size_t i = firstDay; i < kCalendarDays; ++i) {
             pilot.dayPairing[i] = in.ReadWord();
             pilot.dayOffRequest[i] = in.ReadByte();
             pilot.dayLocked[i] = in.ReadByte();

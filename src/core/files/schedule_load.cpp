@@ -236,12 +236,12 @@ LoadResult LoadScheduleBytes(TSchedule& schedule, std::string_view bytes,
 
 LoadResult LoadSchedule(TSchedule& schedule, const std::string& path, FileSystem& files,
                         Desktop& desktop) {
-    std::string bytes;
-    if (!files.ReadFile(path, bytes)) {
+    FileBytes bytes;
+    if (!files.ReadFileBytes(path, bytes)) {
         ShowInfo(desktop, path, "Tallowbright - Cannot Open File");
         return {};
     }
-    return LoadScheduleBytes(schedule, bytes, path, desktop);
+    return LoadScheduleBytes(schedule, bytes.View(), path, desktop);
 }
 
 }  // namespace tallow

@@ -44,7 +44,10 @@ PrgLineResult ReadLines(PrgReader& reader, SegmentSummary& summary, std::string_
                         ProgressDialog& progress) {
     ExtractLineReader lines(content, kPrgLineLength);
     std::string_view line;
-    int64_t shown = -1;
+    const auto size = static_cast<int64_t>(content.size());
+    // The first read position at which the value shown changes: the value
+    // and its division are computed once a step, not once a line.
+    int64_t nextStep = 0;
     for (;;) {
         const LineStatus status = lines.Next(line);
         if (status == LineStatus::End) {
@@ -54,12 +57,11 @@ PrgLineResult ReadLines(PrgReader& reader, SegmentSummary& summary, std::string_
             return PrgLineResult::Failed;
         }
         summary.Add(line);
-        const int64_t value =
-            ReadPosition(content, line) * 100 / static_cast<int64_t>(content.size());
-        // The same value again would change nothing on screen.
-        if (value != shown) {
+        const int64_t position = ReadPosition(content, line);
+        if (position >= nextStep) {
+            const int64_t value = position * 100 / size;
             progress.Update(static_cast<double>(value));
-            shown = value;
+            nextStep = ((value + 1) * size + 99) / 100;
         }
         const PrgLineResult result = reader.Read(line);
         if (result == PrgLineResult::TableFull) {
@@ -181,12 +183,12 @@ PairingImportResult LoadPairingFile(TSchedule& schedule, const std::string& path
     if (settings.Text(keys::LastPRGPath) != folder) {
         settings.SetText(keys::LastPRGPath, folder);
     }
-    std::string content;
-    if (!files.ReadFile(path, content)) {
+    FileBytes content;
+    if (!files.ReadFileBytes(path, content)) {
         ShowInfo(desktop, path, "Unable to Open File", MessageIcon::Stop);
         return {};
     }
-    return ImportPairingText(schedule, content, code, skipEquipment, desktop);
+    return ImportPairingText(schedule, content.View(), code, skipEquipment, desktop);
 }
 
 std::optional<std::string> ChoosePairingFile(Desktop& desktop, const Settings& settings) {

@@ -16,27 +16,33 @@ constexpr std::array<std::string_view, 7> kWeekdayNames = {"MON ", "TUE ", "WED 
                                                            "FRI ", "SAT ", "SUN "};
 constexpr int kSummedDays = 6;
 
-// printf's "%02d" or "%2d": at least two characters; a negative number
-// already has two.
-void AppendPadded(std::string& text, int32_t value, char pad) {
-    if (value >= 0 && value < 10) {
-        text += pad;
-        text += static_cast<char>('0' + value);
-        return;
+// FormatTime's texts, written without printf into a buffer of their own
+// rather than a string each: most of a pairing's text is times.
+class TimeText {
+  public:
+    TimeText(int32_t minutes, char hoursPad) {
+        Put(minutes / 60, hoursPad);
+        chars_[size_++] = ':';
+        Put(minutes % 60, '0');
     }
-    std::array<char, 12> digits{};  // any int32_t with its sign
-    text.append(digits.data(),
-                std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr);
-}
+    operator std::string_view() const { return {chars_.data(), size_}; }
 
-// FormatTime's texts, written without printf: most of a pairing's text is times.
-std::string TimeText(int32_t minutes, char hoursPad) {
-    std::string text;
-    AppendPadded(text, minutes / 60, hoursPad);
-    text += ':';
-    AppendPadded(text, minutes % 60, '0');
-    return text;
-}
+  private:
+    // printf's "%02d" or "%2d": at least two characters; a negative number
+    // already has two.
+    void Put(int32_t value, char pad) {
+        if (value >= 0 && value < 10) {
+            chars_[size_++] = pad;
+            chars_[size_++] = static_cast<char>('0' + value);
+            return;
+        }
+        char* end = std::to_chars(chars_.data() + size_, chars_.data() + chars_.size(), value).ptr;
+        size_ = static_cast<size_t>(end - chars_.data());
+    }
+
+    std::array<char, 2 * 11 + 1> chars_{};  // two int32_t with their signs, and the colon
+    size_t size_ = 0;
+};
 
 void Append(std::string& text, std::initializer_list<std::string_view> pieces) {
     for (std::string_view piece : pieces) {
@@ -45,12 +51,12 @@ void Append(std::string& text, std::initializer_list<std::string_view> pieces) {
 }
 
 // hh:mm
-std::string Clock(int32_t minutes) {
+TimeText Clock(int32_t minutes) {
     return TimeText(minutes, '0');
 }
 
 // h:mm, the hours right-aligned in two characters
-std::string Duration(int32_t minutes) {
+TimeText Duration(int32_t minutes) {
     return TimeText(minutes, ' ');
 }
 

@@ -1,8 +1,8 @@
 #include "core/import/segment_summary.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "core/import/extract_line_reader.h"
@@ -31,12 +31,48 @@ uint64_t Packed(std::string_view text) {
     return key;
 }
 
+// Row numbers by city-pair key. Open addressing in a table at least twice
+// the row limit: a lookup is a multiply and a probe or two, where the
+// library's map divides by a prime on every call.
+class RowIndex {
+  public:
+    static constexpr size_t kNone = SIZE_MAX;
+
+    // The row of `key`, or kNone.
+    size_t Find(uint64_t key) const { return slots_[Slot(key)].row; }
+    void Insert(uint64_t key, size_t row) {
+        Entry& entry = slots_[Slot(key)];
+        entry.key = key;
+        entry.row = row;
+    }
+
+  private:
+    static constexpr int kSlotBits = 10;
+    static constexpr size_t kSlots = size_t{1} << kSlotBits;
+    static_assert(kSlots >= 2 * kMaxCityPairs);
+
+    struct Entry {
+        uint64_t key = 0;
+        size_t row = kNone;
+    };
+
+    // The slot holding `key`, or the empty one where it belongs.
+    size_t Slot(uint64_t key) const {
+        // Fibonacci hashing: the multiply spreads the key over the top bits.
+        size_t slot = static_cast<size_t>((key * 0x9E3779B97F4A7C15u) >> (64 - kSlotBits));
+        while (slots_[slot].row != kNone && slots_[slot].key != key) {
+            slot = (slot + 1) % kSlots;
+        }
+        return slot;
+    }
+
+    std::array<Entry, kSlots> slots_{};
+};
+
 }  // namespace
 
 class SegmentSummary::Table {
   public:
-    Table() { rowOf_.reserve(2 * kMaxCityPairs); }
-
     // False when the record would need a city pair or code beyond the limits.
     bool Add(std::string_view departure, std::string_view arrival, std::string_view code,
              int32_t blockTime, bool deadhead) {
@@ -79,37 +115,42 @@ class SegmentSummary::Table {
     }
 
   private:
-    static constexpr size_t kNone = SIZE_MAX;
+    static constexpr size_t kNone = RowIndex::kNone;
 
+    // Stations are three characters and codes two: the records are long
+    // enough to hold them whole, so equal keys mean equal texts.
     size_t Row(std::string_view departure, std::string_view arrival) {
         const uint64_t key = Packed(departure) << 24 | Packed(arrival);
-        const auto found = rowOf_.find(key);
-        if (found != rowOf_.end()) {
-            return found->second;
+        const size_t found = rowOf_.Find(key);
+        if (found != kNone) {
+            return found;
         }
         if (cityPairs_.size() >= kMaxCityPairs) {
             return kNone;
         }
         cityPairs_.push_back(std::string(departure) + "-" + std::string(arrival));
-        rowOf_.emplace(key, cityPairs_.size() - 1);
+        rowOf_.Insert(key, cityPairs_.size() - 1);
         return cityPairs_.size() - 1;
     }
 
     size_t Column(std::string_view code) {
-        const auto found = std::find(codes_.begin(), codes_.end(), code);
-        if (found != codes_.end()) {
-            return static_cast<size_t>(found - codes_.begin());
+        const uint64_t key = Packed(code);
+        const auto found = std::find(codeKeys_.begin(), codeKeys_.end(), key);
+        if (found != codeKeys_.end()) {
+            return static_cast<size_t>(found - codeKeys_.begin());
         }
         if (codes_.size() >= kMaxColumnCodes) {
             return kNone;
         }
         codes_.emplace_back(code);
+        codeKeys_.push_back(key);
         return codes_.size() - 1;
     }
 
     std::vector<std::string> cityPairs_;
-    std::unordered_map<uint64_t, size_t> rowOf_;
+    RowIndex rowOf_;
     std::vector<std::string> codes_;
+    std::vector<uint64_t> codeKeys_;
     std::vector<Cell> cells_ = std::vector<Cell>(kMaxCityPairs * kMaxColumnCodes);
 };
 

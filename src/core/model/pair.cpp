@@ -23,6 +23,7 @@ constexpr size_t kLayoverTimeColumn = 51;
 constexpr size_t kLayoverTimeWidth = 5;
 constexpr size_t kLayoverStationColumn = 56;
 constexpr size_t kStationWidth = 3;
+constexpr char kDutyRecordType = '3';  // column 0 of a duty record
 
 // Duty days the arrays can hold for a pairing of this length.
 int DaysHeld(uint8_t lengthDays) {
@@ -40,7 +41,12 @@ TPair::TPair() : TPair(SystemClock().Today()) {}
 TPair::TPair(Date created) : createdDate(created) {}
 
 void TPair::Clear() {
-    *this = TPair(createdDate);
+    // Copied from one blank seat: a reset clears all 3000 seats, and building
+    // a fresh seat for each costs more than the copy.
+    static const TPair blank{Date()};
+    const Date created = createdDate;
+    *this = blank;
+    createdDate = created;
 }
 
 void TPair::Report(std::string_view message) {
@@ -114,11 +120,17 @@ void TPair::Validate(int32_t dayCount, std::string_view airportDetails) {
 void TPair::ReadDutyRecords(std::string_view airportDetails) {
     const std::string_view text = sourceText;
     int64_t elapsed = 0;
-    for (size_t p = text.find("\n3"); p != std::string_view::npos; p = text.find("\n3", p + 2)) {
-        const size_t start = p + 1;
-        const size_t end = text.find('\n', start);
+    // Duty records are the lines after the first that start with "3". Each
+    // line is looked at once: the text is long and there are many seats.
+    size_t next = text.find('\n');
+    while (next != std::string_view::npos) {
+        const size_t start = next + 1;
+        next = text.find('\n', start);
+        if (start == text.size() || text[start] != kDutyRecordType) {
+            continue;
+        }
         const std::string_view line =
-            text.substr(start, end == std::string_view::npos ? end : end - start);
+            text.substr(start, next == std::string_view::npos ? next : next - start);
         const int32_t duty = GetInt(line, kDutyTimeColumn, kDutyTimeWidth);
         const int32_t layover = GetInt(line, kLayoverTimeColumn, kLayoverTimeWidth);
         if (duty != 0) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <iterator>
 #include <utility>
 
 #include "core/model/schedule.h"
@@ -45,53 +46,73 @@ void AppendHoursMinutes(std::string& text, int64_t minutes, size_t hourWidth) {
     AppendZeroPadded(text, static_cast<int>(minutes % 60), 2);
 }
 
-}  // namespace
+// The average credit per day gathered seat by seat: each seat's credit and
+// length for every period day it starts on.
+class AverageCredit {
+  public:
+    explicit AverageCredit(int32_t dayCount) : dayCount_(dayCount) {}
 
-std::string AverageCreditPerDay(const TSchedule& schedule) {
-    int64_t credit = 0;
-    int64_t days = 0;
-    const int32_t dayCount = schedule.PeriodDays();
-    for (int32_t s = 0; s < SeatsInUse(schedule); ++s) {
-        const TPair& seat = schedule.pairings[static_cast<size_t>(s)];
-        for (int32_t d = 0; d < dayCount; ++d) {
+    void Add(const TPair& seat) {
+        for (int32_t d = 0; d < dayCount_; ++d) {
             if (seat.operates[static_cast<size_t>(d)] != kOperatesNot) {
-                credit += seat.totalCredit;
-                days += seat.lengthDays;
+                credit_ += seat.totalCredit;
+                days_ += seat.lengthDays;
             }
         }
     }
-    // Operating seats of length 0 are invalid but must not divide by zero.
-    const int64_t average = days == 0 ? 0 : credit / days;
-    return Format("%d:%02d", static_cast<int>(average / 60), static_cast<int>(average % 60));
+    std::string Text() const {
+        // Operating seats of length 0 are invalid but must not divide by zero.
+        const int64_t average = days_ == 0 ? 0 : credit_ / days_;
+        return Format("%d:%02d", static_cast<int>(average / 60), static_cast<int>(average % 60));
+    }
+
+  private:
+    int32_t dayCount_;
+    int64_t credit_ = 0;
+    int64_t days_ = 0;
+};
+
+// Appends the figures of the seat that follows those already in `figures`.
+void AddSeatFigures(PairingCredits& figures, const TPair& seat, int32_t dayCount) {
+    int64_t runningTotal = figures.seats.empty() ? 0 : figures.seats.back().runningTotal;
+    for (int32_t d = 0; d < dayCount; ++d) {
+        if (seat.operates[static_cast<size_t>(d)] != kOperatesNot) {
+            runningTotal += seat.CreditInPeriod(d, dayCount);
+            figures.totalWithCarryOver += seat.totalCredit;
+        }
+    }
+    figures.seats.push_back({seat.number, seat.totalCredit, seat.TotalHard(),
+                             seat.OperatingDays(dayCount), runningTotal});
+}
+
+}  // namespace
+
+std::string AverageCreditPerDay(const TSchedule& schedule) {
+    AverageCredit average(schedule.PeriodDays());
+    for (int32_t s = 0; s < SeatsInUse(schedule); ++s) {
+        average.Add(schedule.pairings[static_cast<size_t>(s)]);
+    }
+    return average.Text();
 }
 
 PairingCredits PairingCreditFigures(const TSchedule& schedule) {
     PairingCredits figures;
     const int32_t seats = SeatsInUse(schedule);
-    const int32_t dayCount = schedule.PeriodDays();
     figures.seats.reserve(static_cast<size_t>(seats));
-    int64_t runningTotal = 0;
     for (int32_t s = 0; s < seats; ++s) {
-        const TPair& seat = schedule.pairings[static_cast<size_t>(s)];
-        for (int32_t d = 0; d < dayCount; ++d) {
-            if (seat.operates[static_cast<size_t>(d)] != kOperatesNot) {
-                runningTotal += seat.CreditInPeriod(d, dayCount);
-                figures.totalWithCarryOver += seat.totalCredit;
-            }
-        }
-        figures.seats.push_back({seat.number, seat.totalCredit, seat.TotalHard(),
-                                 seat.OperatingDays(dayCount), runningTotal});
+        AddSeatFigures(figures, schedule.pairings[static_cast<size_t>(s)], schedule.PeriodDays());
     }
     return figures;
 }
 
 std::vector<std::string> PairingReportLines(TSchedule& schedule) {
-    std::vector<std::string> lines;
-    lines.push_back(Format("Number of Pairings %d  Average Pairing Credit per day is %s",
-                           schedule.lastPairing + 1, AverageCreditPerDay(schedule).c_str()));
-    lines.insert(lines.end(), {"", "====== Pairing Warnings Report ======", ""});
-
+    // The seat table is large: one pass over it validates the seats and
+    // gathers the average and the figures, which validation leaves as they were.
     const int32_t seats = SeatsInUse(schedule);
+    AverageCredit average(schedule.PeriodDays());
+    PairingCredits figures;
+    figures.seats.reserve(static_cast<size_t>(seats));
+    std::vector<std::string> warnings;
     for (int32_t s = 0; s < seats; ++s) {
         TPair& seat = schedule.pairings[static_cast<size_t>(s)];
         seat.Validate(schedule.dayCount, schedule.airportDetails);
@@ -100,9 +121,18 @@ std::vector<std::string> PairingReportLines(TSchedule& schedule) {
             AppendZeroPadded(line, seat.number, 4);
             line += "  ";
             line += seat.validationText;
-            lines.push_back(std::move(line));
+            warnings.push_back(std::move(line));
         }
+        average.Add(seat);
+        AddSeatFigures(figures, seat, schedule.PeriodDays());
     }
+
+    std::vector<std::string> lines;
+    lines.reserve(warnings.size() + figures.seats.size() + 10);
+    lines.push_back(Format("Number of Pairings %d  Average Pairing Credit per day is %s",
+                           schedule.lastPairing + 1, average.Text().c_str()));
+    lines.insert(lines.end(), {"", "====== Pairing Warnings Report ======", ""});
+    std::move(warnings.begin(), warnings.end(), std::back_inserter(lines));
 
     lines.insert(lines.end(), {"", "====== End of Pairing Warnings ======", "",
                                "====== Begin Pairing Report ======"});
@@ -111,7 +141,6 @@ std::vector<std::string> PairingReportLines(TSchedule& schedule) {
     lines.push_back(Format("Pairing Report for %s %s Carry Over Removed from Running Total",
                            month.c_str(), year.c_str()));
 
-    const PairingCredits figures = PairingCreditFigures(schedule);
     for (const SeatCredit& seat : figures.seats) {
         std::string line = "Pair ";
         AppendZeroPadded(line, seat.number, 4);

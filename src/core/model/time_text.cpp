@@ -1,5 +1,6 @@
 #include "core/model/time_text.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -44,31 +45,20 @@ int32_t LeadingInt(std::string_view text, size_t* consumed) {
         ++i;
     }
     const size_t firstDigit = i;
-    // Accumulated as a negative number so that INT32_MIN is reachable.
-    constexpr int64_t kLowest = std::numeric_limits<int32_t>::min();
+    // Held at a cap beyond the int32_t range: the result saturates there
+    // anyway, and a capped value cannot overflow however many digits follow.
+    constexpr int64_t kCap = int64_t{1} << 32;
     int64_t value = 0;
     while (i < text.size() && IsDigit(text[i])) {
-        if (value > kLowest) {
-            value = value * 10 - (text[i] - '0');
-            if (value < kLowest) {
-                value = kLowest;
-            }
-        }
+        value = std::min(value * 10 + (text[i] - '0'), kCap);
         ++i;
     }
-    if (i == firstDigit) {
-        if (consumed != nullptr) {
-            *consumed = 0;
-        }
-        return 0;
-    }
     if (consumed != nullptr) {
-        *consumed = i;
+        *consumed = i == firstDigit ? 0 : i;
     }
-    if (!negative) {
-        value = value == kLowest ? std::numeric_limits<int32_t>::max() : -value;
-    }
-    return static_cast<int32_t>(value);
+    return static_cast<int32_t>(std::clamp<int64_t>(negative ? -value : value,
+                                                    std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
 }
 
 int32_t ParseTime(std::string_view text, bool limit24) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "sample_records.h"
 #include "stream_bytes.h"
@@ -170,6 +172,117 @@ TEST(PilotIoTest, EmployeeNumberIsFourRawBytesEvenInAnOldStream) {
     EXPECT_TRUE(in.Good());
     EXPECT_EQ(read.employeeNumber, 987654321);
     EXPECT_EQ(read.dayCrewCode, stored.dayCrewCode);
+}
+
+// A pilot object whose day records hold every kind of text: empty, short,
+// longer than a string keeps in place, and null (FF FF FF FF, read as empty).
+std::string PilotWithEveryKindOfDayText() {
+    const TPilot e = DistinctPilot(3);
+    const std::string texts[] = {"", "VAC", "A DAY CODE LONGER THAN SIXTEEN"};
+    StreamBytes b;
+    b.Begin("TPilot", 3);
+    b.Text(e.name).Text(e.phone1).Text(e.phone2).Text(e.quickNotes);
+    b.Word32(static_cast<uint32_t>(e.employeeNumber)).Word(e.reservedA);
+    for (size_t i = 0; i < kCalendarDays; ++i) {
+        b.Word(e.dayPairing[i]).Byte(e.dayOffRequest[i]).Byte(e.dayLocked[i]);
+        for (size_t t = 0; t < 3; ++t) {
+            if ((i + t) % 4 == 3) {
+                b.Word32(0xFFFFFFFF);
+            } else {
+                b.Text(texts[(i + t) % 4]);
+            }
+        }
+        for (size_t j = 0; j < kHistorySlots; ++j) {
+            b.Word(e.history[i][j]).Word(e.dayDetail[i][j]);
+        }
+    }
+    b.Text(e.pairingFilterText).Text(e.bidText).Text(e.qualificationCodes);
+    for (int32_t word = 0; word < 20; ++word) {
+        b.Word(900 + word);
+    }
+    b.Byte(1).Byte(2).Byte(3).Words({4, 5, 6, 7, 8, 9}).Text(e.hardTimeHistory);
+    b.End();
+    return b.bytes;
+}
+
+// The pilot fields as reading each stored item in turn gives them.
+void ReadPilotItemByItem(ObjectReader& in, TPilot& e) {
+    in.ReadObjectInto(kPilotClass, [&](uint32_t) {
+        for (std::string* text : {&e.name, &e.phone1, &e.phone2, &e.quickNotes}) {
+            in.ReadText(*text);
+        }
+        e.employeeNumber = ReadRawInt32(in);
+        e.reservedA = in.ReadWord();
+        for (size_t i = 0; i < kCalendarDays; ++i) {
+            e.dayPairing[i] = in.ReadWord();
+            e.dayOffRequest[i] = in.ReadByte();
+            e.dayLocked[i] = in.ReadByte();
+            in.ReadText(e.dayCode[i]);
+            in.ReadText(e.dayCrewCode[i]);
+            in.ReadText(e.historyCode[i]);
+            for (size_t j = 0; j < kHistorySlots; ++j) {
+                e.history[i][j] = in.ReadWord();
+                e.dayDetail[i][j] = in.ReadWord();
+            }
+        }
+        for (std::string* text : {&e.pairingFilterText, &e.bidText, &e.qualificationCodes}) {
+            in.ReadText(*text);
+        }
+        for (int32_t* word :
+             {&e.carryInCredit, &e.legalCheckIn, &e.carryInFatigue, &e.reservedC, &e.blockComplete,
+              &e.minBlockOverride, &e.maxBlockOverride, &e.minDaysOffOverride,
+              &e.specialQualification, &e.ageMedFlags, &e.trainee, &e.noTZ, &e.noYCG}) {
+            *word = in.ReadWord();
+        }
+        for (int32_t& word : e.reservedD) {
+            word = in.ReadWord();
+        }
+        e.reserveBidder = in.ReadByte();
+        e.blockHours = static_cast<int8_t>(in.ReadByte());
+        e.blockMinutes = static_cast<int8_t>(in.ReadByte());
+        for (int32_t* word :
+             {&e.draftCredits, &e.reservedB, &e.extraCredits, &e.timeBank, &e.trainingAtHome}) {
+            *word = in.ReadWord();
+        }
+        e.trainingOutsideWindow = in.ReadWord() != 0;
+        in.ReadText(e.hardTimeHistory);
+    });
+}
+
+// Day records are taken whole where the stream holds them; wherever the file
+// breaks off, and with null texts, the result is what item-by-item reading gives.
+TEST(PilotIoTest, DayRecordsReadAsTheirItemsAtEveryCut) {
+    const std::string object = PilotWithEveryKindOfDayText();
+    const size_t firstDay = object.find("notes 3") + 7 + 4 + 4;
+    for (size_t cut = firstDay; cut <= object.size(); ++cut) {
+        const std::string_view bytes = std::string_view(object).substr(0, cut);
+        ObjectReader in(bytes);
+        ObjectReader expectedIn(bytes);
+        // Rows loaded over earlier ones: nothing of the old row may survive.
+        TPilot read = DistinctPilot(8);
+        TPilot expected = DistinctPilot(8);
+        ReadPilot(in, read);
+        ReadPilotItemByItem(expectedIn, expected);
+        testing::ExpectSamePilot(read, expected);
+        EXPECT_EQ(in.State(), expectedIn.State()) << "cut at " << cut;
+        EXPECT_EQ(in.Remaining(), expectedIn.Remaining()) << "cut at " << cut;
+        if (::testing::Test::HasFailure()) {
+            ADD_FAILURE() << "cut at " << cut;
+            break;
+        }
+    }
+    ObjectReader whole(object);
+    TPilot read;
+    ReadPilot(whole, read);
+    EXPECT_TRUE(whole.Good());
+    EXPECT_EQ(whole.Remaining(), 0u);
+    EXPECT_EQ(read.dayCode[0], "");
+    EXPECT_EQ(read.dayCode[1], "VAC");
+    EXPECT_EQ(read.dayCode[2], "A DAY CODE LONGER THAN SIXTEEN");
+    EXPECT_EQ(read.dayCode[3], "");
+    EXPECT_EQ(read.historyCode[1], "");
+    EXPECT_EQ(read.history[61][9], DistinctPilot(3).history[61][9]);
+    EXPECT_EQ(read.hardTimeHistory, DistinctPilot(3).hardTimeHistory);
 }
 
 TEST(AbsenceIoTest, WritesBareFieldsAndReadsThemBack) {

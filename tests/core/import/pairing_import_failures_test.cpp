@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/app/settings.h"
 #include "core/import/pairing_import.h"
 #include "core/import/segment_summary.h"
@@ -321,6 +324,41 @@ TEST(PairingImportProgress, ShowsTheReadPositionAndTheUsaScan) {
     EXPECT_TRUE(desktop.progress[1].closed);
     ASSERT_FALSE(desktop.progress[1].updates.empty());
     EXPECT_EQ(desktop.progress[1].updates.front().first, "Completed 0 of 1440");
+}
+
+// The gauge shows each percentage of the file that the read position reaches
+// after a line, once, in order: with many lines to a percent, with lines that
+// jump several percents, with CR LF ends and a last line without an end.
+TEST(PairingImportProgress, ShowsEachPercentTheReadPositionReachesOnce) {
+    std::string many;
+    for (int k = 0; k < 60; ++k) {
+        many += Join(TwoDayPairing("20240105", "V8" + Digits(k, 3)));
+    }
+    std::string windows;
+    for (const char c : Join(TwoDayPairing())) {
+        windows += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    }
+    const std::string unended = Join(TwoDayPairing()) + "9 trailing record";
+    for (const std::string& content : {many, windows, unended}) {
+        std::vector<int> expected;
+        for (size_t end = 0; end < content.size();) {
+            const size_t newline = content.find('\n', end);
+            end = newline == std::string::npos ? content.size() : newline + 1;
+            const auto value = static_cast<int>(end * 100 / content.size());
+            if (expected.empty() || expected.back() != value) {
+                expected.push_back(value);
+            }
+        }
+        auto schedule = MonthSchedule();
+        ScriptedDesktop desktop;
+        ImportPairingText(*schedule, content, "V8", false, desktop);
+        ASSERT_FALSE(desktop.progress.empty());
+        std::vector<int> shown;
+        for (const auto& update : desktop.progress[0].updates) {
+            shown.push_back(update.second);
+        }
+        EXPECT_EQ(shown, expected) << content.size() << " bytes";
+    }
 }
 
 }  // namespace

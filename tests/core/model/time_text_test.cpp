@@ -87,6 +87,11 @@ TEST(LeadingIntTest, ReadsLikeTheImportersAndSaturates) {
         {"-2147483648", std::numeric_limits<int32_t>::min(), 11},
         {"-99999999999999999999", std::numeric_limits<int32_t>::min(), 21},
         {"99999999999999999999", std::numeric_limits<int32_t>::max(), 20},
+        {"4294967296", std::numeric_limits<int32_t>::max(), 10},
+        {"-4294967297", std::numeric_limits<int32_t>::min(), 11},
+        {"-2147483647", -2147483647, 11},
+        {"000000000000042", 42, 15},
+        {" +0012x", 12, 6},
     };
     for (const Case& c : cases) {
         size_t consumed = 99;
