@@ -3,6 +3,7 @@
 // themselves, each in the file of its part of the board. Only the painter's
 // own files include this.
 
+#include <functional>
 #include <string_view>
 
 #include "core/board/board_layout.h"
@@ -69,6 +70,12 @@ void PaintSummary(const BoardPaint& paint);
 
 // Parts of one row.
 void PaintRowSeparators(const BoardPaint& paint, int row);
+// Draws the separators of every displayed row meeting the update rectangle
+// and calls `paintRow(top, employeeRow, namesShown)` for each of them that
+// shows an employee.
+void ForEachPaintedRow(
+    const BoardPaint& paint,
+    const std::function<void(int top, int employeeRow, bool namesShown)>& paintRow);
 void PaintNamesArea(const BoardPaint& paint, int top, int employeeRow, NamePrefixes prefixes);
 void PaintPairings(const BoardPaint& paint, int top, const TPilot& employee);
 

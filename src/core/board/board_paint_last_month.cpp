@@ -84,24 +84,12 @@ void PaintHistory(const BoardPaint& paint, int top, const TPilot& employee) {
 void PaintLastMonth(const BoardPaint& paint) {
     PaintLastMonthHeader(paint);
     PaintCornerIcons(paint);
-    const IndexRange rows =
-        RowsMeeting(paint.view, paint.update, paint.firstRow, paint.displayedRows - 1);
-    const bool namesShown = paint.update.left < paint.NamesRight();
-    for (int r = rows.first; r <= rows.last; ++r) {
-        PaintRowSeparators(paint, r);
-        const int employeeRow = paint.EmployeeRowOf(r);
-        if (employeeRow < 0) {
-            continue;
-        }
-        const int top = paint.RowTop(r);
-        if (!paint.MeetsRows(top, paint.RowBottom(r))) {
-            continue;
-        }
+    ForEachPaintedRow(paint, [&paint](int top, int employeeRow, bool namesShown) {
         if (namesShown) {
             PaintNamesArea(paint, top, employeeRow, NamePrefixes::LastMonth);
         }
         PaintHistory(paint, top, paint.schedule.employees[static_cast<size_t>(employeeRow)]);
-    }
+    });
 }
 
 }  // namespace tallow

@@ -178,7 +178,9 @@ void PaintRowSeparators(const BoardPaint& paint, int row) {
     paint.DrawLine({0, bottom}, {right, bottom}, SeparatorColor(row));
 }
 
-void PaintRows(const BoardPaint& paint) {
+void ForEachPaintedRow(
+    const BoardPaint& paint,
+    const std::function<void(int top, int employeeRow, bool namesShown)>& paintRow) {
     const IndexRange rows =
         RowsMeeting(paint.view, paint.update, paint.firstRow, paint.displayedRows - 1);
     const bool namesShown = paint.update.left < paint.NamesRight();
@@ -189,9 +191,14 @@ void PaintRows(const BoardPaint& paint) {
             continue;
         }
         const int top = paint.RowTop(r);
-        if (!paint.MeetsRows(top, paint.RowBottom(r))) {
-            continue;
+        if (paint.MeetsRows(top, paint.RowBottom(r))) {
+            paintRow(top, employeeRow, namesShown);
         }
+    }
+}
+
+void PaintRows(const BoardPaint& paint) {
+    ForEachPaintedRow(paint, [&paint](int top, int employeeRow, bool namesShown) {
         const TPilot& employee = paint.schedule.employees[static_cast<size_t>(employeeRow)];
         PaintSearchHighlight(paint, top, employee);
         if (namesShown) {
@@ -202,7 +209,7 @@ void PaintRows(const BoardPaint& paint) {
             PaintPreviousMonthMark(paint, top, employee);
         }
         PaintDayCells(paint, top, employee);
-    }
+    });
 }
 
 }  // namespace tallow
