@@ -79,7 +79,8 @@ void ExportForm::Load() {
     const bool hasSeries = series.size() >= 2;
     baseCode = hasSeries ? series.substr(0, 1) : "?";
     if (crewType == ExportCrewType::Cabin) {
-        eqpCode = "8";
+        // Not assigned from a literal: GCC 12 at -O3 warns falsely (-Wrestrict) there.
+        eqpCode = std::string(1, '8');
     } else {
         eqpCode = hasSeries ? std::string(1, TrackingEquipment(series[1])) : "?";
     }
