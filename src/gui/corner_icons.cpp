@@ -17,13 +17,13 @@ const QColor kFunnelBlue(0, 0, 255);
 
 enum class Picture { Pairings, Toolbox, Bids, Filters };
 
-struct IconSpec {
+struct IconLook {
     Picture picture;
     bool pressed;
     const char* label;
 };
 
-IconSpec SpecOf(Icon icon) {
+IconLook LookOf(Icon icon) {
     switch (icon) {
         case Icon::PairingsShown:
             return {Picture::Pairings, true, "PAIRING"};
@@ -139,15 +139,15 @@ void DrawLabel(QPainter& p, const char* label) {
 }
 
 QImage MakeIcon(Icon icon) {
-    const IconSpec spec = SpecOf(icon);
+    const IconLook look = LookOf(icon);
     QImage image(kCornerIconSize, kCornerIconSize, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
-    DrawBevel(p, spec.pressed);
+    DrawBevel(p, look.pressed);
     // A pressed button's face moves one pixel down and right.
-    if (spec.pressed) {
+    if (look.pressed) {
         p.translate(1, 1);
     }
-    switch (spec.picture) {
+    switch (look.picture) {
         case Picture::Pairings:
             DrawPairings(p);
             break;
@@ -161,7 +161,7 @@ QImage MakeIcon(Icon icon) {
             DrawFunnel(p);
             break;
     }
-    DrawLabel(p, spec.label);
+    DrawLabel(p, look.label);
     return image;
 }
 
