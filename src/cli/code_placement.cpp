@@ -8,6 +8,7 @@
 #include "core/model/time_text.h"
 #include "core/rules/assignment_context.h"
 #include "core/rules/block_rules.h"
+#include "core/rules/rule_line.h"
 
 namespace tallow::cli {
 namespace {
@@ -52,21 +53,6 @@ bool DefaultReserve(const TAbsence& code) {
            Trimmed(code.code) == kDefaultReserveCode;
 }
 
-// Whether the day lies inside one of the line's pairings other than on its last day.
-bool InsidePairing(const TSchedule& schedule, const TPilot& employee, int day) {
-    for (int start = std::max(0, day - kPairDays); start < day; ++start) {
-        const int32_t seat = employee.dayPairing[static_cast<size_t>(start)];
-        if (!IsSeat(schedule, seat)) {
-            continue;
-        }
-        const int lastDay = start + schedule.pairings[static_cast<size_t>(seat)].lengthDays - 1;
-        if (day < lastDay) {
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 std::optional<TAbsence> FindToolboxCode(const TSchedule& schedule, std::string_view code) {
@@ -103,7 +89,7 @@ PlaceCodeResult PlaceToolboxCode(TSchedule& schedule, int row, int day, const TA
         return PlaceCodeResult::NotPeriodDay;
     }
     TPilot& employee = schedule.employees[static_cast<size_t>(row)];
-    if (InsidePairing(schedule, employee, day)) {
+    if (DayInsidePairing(schedule, employee, day)) {
         return PlaceCodeResult::InsidePairing;
     }
     if (!PlaceCode(employee, day, code, schedule.crewGroup)) {

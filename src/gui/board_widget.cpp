@@ -8,10 +8,12 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <optional>
 
 #include "core/board/board_layout.h"
 #include "core/board/board_painter.h"
 #include "core/board/board_window.h"
+#include "gui/board_keys.h"
 #include "gui/qpainter_canvas.h"
 #include "gui/text_codec.h"
 
@@ -19,6 +21,26 @@ namespace tallow {
 namespace {
 
 constexpr int kWheelNotch = 120;
+
+std::optional<MouseButton> ToMouseButton(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton:
+            return MouseButton::Left;
+        case Qt::MiddleButton:
+            return MouseButton::Middle;
+        case Qt::RightButton:
+            return MouseButton::Right;
+        default:
+            return std::nullopt;
+    }
+}
+
+BoardMouse ToBoardMouse(const QMouseEvent& event) {
+    const QPoint at = event.position().toPoint();
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    return {{at.x(), at.y()},
+            {modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier)}};
+}
 
 // Whole cells that fit in `pixels`; at least one.
 int CellsIn(int pixels, int cell) {
@@ -98,25 +120,30 @@ void BoardWidget::scrollContentsBy(int, int) {
     BoardView& view = board_.View();
     view.firstColumn = horizontalScrollBar()->value();
     view.firstRow = verticalScrollBar()->value();
-    shown_ = {};
     viewport()->update();
+    emit Scrolled();
 }
 
 void BoardWidget::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
-    QAbstractScrollArea::mousePressEvent(event);
+    if (const std::optional<MouseButton> button = ToMouseButton(event->button())) {
+        Apply(board_.Interaction().Press(*button, ToBoardMouse(*event)));
+    }
+}
+
+void BoardWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (const std::optional<MouseButton> button = ToMouseButton(event->button())) {
+        Apply(board_.Interaction().Release(*button, ToBoardMouse(*event)));
+    }
 }
 
 void BoardWidget::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
-    HoverText hover = BoardHoverText(board_.Schedule(), board_.View(), {at.x(), at.y()});
-    if (hover.area == HoverArea::None ||
-        (hover.area == shown_.area && hover.day == shown_.day && hover.row == shown_.row)) {
+    const BoardResponse response = board_.Interaction().Move(ToBoardMouse(*event));
+    Apply(response);
+    if (!response.status) {
         return;
     }
-    const QString text = FromBytes(hover.text);
-    shown_ = std::move(hover);
-    emit HoverTextChanged(text);
+    const QString text = FromBytes(*response.status);
     if (text.isEmpty()) {
         QToolTip::hideText();
     } else {
@@ -128,7 +155,7 @@ void BoardWidget::wheelEvent(QWheelEvent* event) {
     wheelRemainder_ += event->angleDelta().y();
     const int notches = wheelRemainder_ / kWheelNotch;
     wheelRemainder_ -= notches * kWheelNotch;
-    ScrollRows(-notches);
+    Apply(board_.Interaction().Wheel(notches * kWheelNotch));
     event->accept();
 }
 
@@ -138,41 +165,71 @@ void BoardWidget::ScrollRows(int rows) {
     }
 }
 
-void BoardWidget::SetLastMonthView(bool on) {
-    BoardView& view = board_.View();
-    if (view.lastMonthView != on) {
-        view.lastMonthView = on;
-        shown_ = {};
-        viewport()->update();
-    }
-}
-
 void BoardWidget::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Up:
-            ScrollRows(-1);
-            return;
-        case Qt::Key_Down:
-            ScrollRows(1);
-            return;
-        case Qt::Key_Left:
-            // Last month is shown while the key is held.
-            if (board_.BoardBuilt()) {
-                SetLastMonthView(true);
-            }
-            return;
-        default:
-            // Other keys are the frame's accelerators, not scroll steps.
-            QWidget::keyPressEvent(event);
+    const BoardKey key = ToBoardKey(*event);
+    if (key == BoardKey::Other) {
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
     }
+    Apply(board_.Interaction().KeyDown(key));
 }
 
 void BoardWidget::keyReleaseEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Left && !event->isAutoRepeat()) {
-        SetLastMonthView(false);
+    const BoardKey key = ToBoardKey(*event);
+    if (key == BoardKey::Other) {
+        QAbstractScrollArea::keyReleaseEvent(event);
         return;
     }
-    QAbstractScrollArea::keyReleaseEvent(event);
+    Apply(board_.Interaction().KeyUp(key, event->isAutoRepeat()));
+}
+
+void BoardWidget::Apply(const BoardResponse& response) {
+    switch (response.cursor) {
+        case BoardCursor::UpArrow:
+            viewport()->setCursor(Qt::UpArrowCursor);
+            break;
+        case BoardCursor::Arrow:
+            viewport()->unsetCursor();
+            break;
+        case BoardCursor::Keep:
+            break;
+    }
+    if (response.beep) {
+        board_.DesktopPort().Beep();
+    }
+    if (response.status) {
+        emit HoverTextChanged(FromBytes(*response.status));
+    }
+    ScrollRows(response.scrollRows);
+    if (response.repaintAll) {
+        viewport()->update();
+        return;
+    }
+    const BoardView& view = board_.View();
+    const int width = viewport()->width();
+    const int height = viewport()->height();
+    if (response.header) {
+        viewport()->update(0, 0, width, view.headerHeight + 1);
+    }
+    if (response.names) {
+        viewport()->update(0, 0, view.namesWidth + 1, height);
+    }
+    if (response.summary) {
+        const int top = RowsBottom(view, board_.Schedule().displayedRows) - view.ScrollY();
+        viewport()->update(0, std::max(top, 0), width, height);
+    }
+    UpdateRows(response.rows);
+}
+
+void BoardWidget::UpdateRows(const std::vector<int>& rows) {
+    const BoardView& view = board_.View();
+    const int width = viewport()->width();
+    for (int row : rows) {
+        const int top = RowTop(view, row) - view.ScrollY();
+        if (top + view.rowHeight >= view.headerHeight && top < viewport()->height()) {
+            viewport()->update(0, top - 1, width, view.rowHeight + 3);
+        }
+    }
 }
 
 }  // namespace tallow

@@ -7,7 +7,7 @@
 #include <QAbstractScrollArea>
 #include <QTimer>
 
-#include "core/board/hover_text.h"
+#include "core/board/board_events.h"
 #include "gui/font_cache.h"
 
 namespace tallow {
@@ -30,26 +30,34 @@ class BoardWidget final : public QAbstractScrollArea {
   signals:
     // The status-bar text for the mouse's place on the board.
     void HoverTextChanged(const QString& text);
+    // The first visible column or row changed.
+    void Scrolled();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // Tab is the pairings window's open-only switch, not a focus move.
+    bool focusNextPrevChild(bool) override { return false; }
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
+  public:
+    // Carries out what the board answered to an event.
+    void Apply(const BoardResponse& response);
+
   private:
     void UpdateScrollBars();
     void ScrollRows(int rows);
-    void SetLastMonthView(bool on);
+    void UpdateRows(const std::vector<int>& rows);
 
     BoardWindow& board_;
     FontCache& fonts_;
     QTimer timer_;
-    HoverText shown_;
     int wheelRemainder_ = 0;
     bool updatingBars_ = false;
 };

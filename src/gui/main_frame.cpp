@@ -29,8 +29,6 @@ namespace {
 
 constexpr QSize kGaugeSize(200, 20);
 constexpr QSize kTimeBankSize(100, 15);
-// The board's tool bar font: "Arial", 15 high, 6 wide.
-const Font kToolBarFont{"Arial", 15, 6, false};
 
 QStyle::StandardPixmap FrameButtonPicture(int id) {
     switch (id) {
@@ -98,6 +96,7 @@ MainFrame::MainFrame(Desktop& desktop, FileSystem& files, const Clock& clock,
     setCentralWidget(boardWidget_);
     connect(boardWidget_, &BoardWidget::HoverTextChanged, this,
             [this](const QString& text) { statusBar()->showMessage(text); });
+    CreateToolWindows();
     CreateAccelerators();
     menus_->Build(MenuKind::Short);
 }
@@ -141,7 +140,12 @@ void MainFrame::CreateAccelerators() {
     for (const Accelerator& accelerator : kAccelerators) {
         auto* shortcut = new QShortcut(QKeySequence(FromBytes(accelerator.key)), this);
         const int id = accelerator.id;
-        connect(shortcut, &QShortcut::activated, this, [this, id] { Raise(id); });
+        connect(shortcut, &QShortcut::activated, this, [this, id] {
+            // Like the board's own keys: nothing while last month is shown.
+            if (board_ && board_->ExecuteKey(id)) {
+                UpdateCommands();
+            }
+        });
     }
 }
 

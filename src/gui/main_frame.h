@@ -27,9 +27,15 @@ namespace tallow {
 
 class BoardToolBar;
 class BoardWidget;
+class PairDetailWindow;
+class PairWindowWidget;
+class ToolboxWindow;
 class BoardWindow;
 class CommandMenus;
 class QtBoardDialogs;
+
+// The board's tool bar font: "Arial", 15 high, 6 wide; the toolbox's too.
+inline const Font kToolBarFont{"Arial", 15, 6, false};
 
 // Where the frame keeps its files.
 struct FramePaths {
@@ -69,6 +75,9 @@ class MainFrame final : public QMainWindow, public BoardHost {
     QLabel& TimeBankText() { return *timeBank_; }
     Settings& AppSettings() { return settings_; }
     QtBoardDialogs& Dialogs() { return *dialogs_; }
+    PairWindowWidget& PairingsWindow() { return *pairWindow_; }
+    ToolboxWindow& ToolboxPalette() { return *toolboxWindow_; }
+    PairDetailWindow& DetailWindow() { return *detailWindow_; }
 
     // BoardHost
     Canvas& MeasuringCanvas() override { return *measuringCanvas_; }
@@ -80,6 +89,12 @@ class MainFrame final : public QMainWindow, public BoardHost {
     void SetMonthStatus(const std::string& timeBank, const PairingProgress& progress) override;
     void ShowSearchControls(bool shown, bool bidsCheck) override;
     void CloseFrame() override { close(); }
+    void ShowToolWindow(ToolWindow window, bool shown) override;
+    void PairingsChanged() override;
+    void ToolboxChanged() override;
+    void ToolboxRebuilt() override;
+    void OpenPairDetail(int pairing, int day) override;
+    void ClosePairDetail() override;
     bool RunSetDatesDialog(SetDatesForm& form) override;
     bool RunBackupDialog(BackupForm& form) override;
     bool RunSharedNotesDialog(SharedNotesForm& form) override;
@@ -87,10 +102,12 @@ class MainFrame final : public QMainWindow, public BoardHost {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void CreateToolBar();
     void CreateAccelerators();
+    void CreateToolWindows();
 
     Desktop& desktop_;
     FramePaths paths_;
@@ -106,6 +123,9 @@ class MainFrame final : public QMainWindow, public BoardHost {
     std::unique_ptr<QtBoardDialogs> dialogs_;
     std::unique_ptr<BoardWindow> board_;
     BoardWidget* boardWidget_ = nullptr;
+    PairWindowWidget* pairWindow_ = nullptr;
+    ToolboxWindow* toolboxWindow_ = nullptr;
+    PairDetailWindow* detailWindow_ = nullptr;
     CommandMenus* menus_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     BoardToolBar* boardControls_ = nullptr;

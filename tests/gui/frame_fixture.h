@@ -64,20 +64,22 @@ class FrameTest : public ::testing::Test {
                 folder / "state/JXDebug", folder.Path().string()} {}
 
     // A generated month saved at `name` in the folder, built or not, with
-    // its open seats handed out.
+    // its open seats handed out unless `blocks` says otherwise, and the tool
+    // windows it reopens.
     std::string WriteSampleFile(const std::string& name, bool built,
-                                const std::string& status = "CA") {
+                                const std::string& status = "CA",
+                                SampleBlocks blocks = SampleBlocks::Assigned,
+                                const OpenWindows& windows = {}) {
         sample::SampleOptions options;
         options.status = status;
         QuietDesktop quiet;
-        std::unique_ptr<TSchedule> month =
-            BuildSampleSchedule(options, quiet, SampleBlocks::Assigned);
+        std::unique_ptr<TSchedule> month = BuildSampleSchedule(options, quiet, blocks);
         EXPECT_NE(month, nullptr);
         if (!month) {
             return {};
         }
         month->boardBuilt = built ? 1 : 0;
-        const std::optional<std::string> bytes = ScheduleBytes(*month, FileKind::Working, {});
+        const std::optional<std::string> bytes = ScheduleBytes(*month, FileKind::Working, windows);
         EXPECT_TRUE(bytes.has_value());
         const std::string path = folder / name;
         TempFolder::Write(path, bytes.value_or(""));

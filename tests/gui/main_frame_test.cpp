@@ -13,6 +13,7 @@
 
 #include "core/app/main_frame.h"
 #include "core/board/board_window.h"
+#include "core/board/hover_text.h"
 #include "core/files/file_commands.h"
 #include "frame_fixture.h"
 #include "gui/board_tool_bar.h"

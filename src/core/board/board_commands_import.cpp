@@ -116,7 +116,9 @@ void BoardWindow::ImportBids() {
 void BoardWindow::LoadToolbox() {
     if (LoadToolboxFile(*schedule_, services_.desktop, services_.settings, services_.files) &&
         view_.boardBuilt) {
-        toolWindows_.toolbox = true;
+        toolbox_.Rebuild(*schedule_);
+        host_.ToolboxRebuilt();
+        SetToolWindow(ToolWindow::Toolbox, true);
     }
     ScheduleChanged();
 }

@@ -14,11 +14,16 @@ namespace tallow {
 
 class CopyBlocksForm;
 class Desktop;
+class EmployeeInfoForm;
 class ExportForm;
 class GlobalInfoForm;
 class ImportBawLinForm;
 class LoadPairsOnlyForm;
+class MoveEmployeeForm;
+class OtherAssignmentForm;
+class QuickEmployeeForm;
 class ViewerExportForm;
+class WhoIsLegalForm;
 
 // A modal list of report lines with the buttons its dialog offers.
 struct ReportList {
@@ -63,6 +68,21 @@ class BoardDialogs {
     virtual bool RunViewerExportDialog(ViewerExportForm& form) = 0;
     // The platform's printer set-up for the printer the board prints on.
     virtual bool RunPrintSetupDialog() = 0;
+
+    // The dialogs the board's clicks open. Each shows the loaded form and
+    // runs the form's own buttons.
+    // "Who Is Legal": "Assign..." calls form.Assign() and closes the dialog
+    // when it returns true (the dialog then returns true).
+    virtual bool RunWhoIsLegalDialog(WhoIsLegalForm& form) = 0;
+    // "Employee Info": OK calls form.Ok() and closes only when it returns true.
+    virtual bool RunEmployeeInfoDialog(EmployeeInfoForm& form) = 0;
+    // The quick employee dialog at the form's left and top (board client
+    // pixels, which the dialog maps to the screen); OK calls form.Ok().
+    virtual bool RunQuickEmployeeDialog(QuickEmployeeForm& form) = 0;
+    // "Other Assignment Details": OK calls form.Ok().
+    virtual bool RunOtherAssignmentDialog(OtherAssignmentForm& form) = 0;
+    // "Move Employee on Roster": OK calls form.Ok().
+    virtual bool RunMoveEmployeeDialog(MoveEmployeeForm& form) = 0;
 };
 
 }  // namespace tallow

@@ -18,6 +18,9 @@ class Canvas;
 class SetDatesForm;
 class SharedNotesForm;
 
+// The board's tool windows, for showing and hiding them.
+enum class ToolWindow { Pairings, Toolbox, Bids, Filters };
+
 class BoardHost {
   public:
     virtual ~BoardHost() = default;
@@ -37,6 +40,18 @@ class BoardHost {
     virtual void ShowSearchControls(bool shown, bool bidsCheck) = 0;
     // "E&xit": the frame closes, asking the board first.
     virtual void CloseFrame() = 0;
+
+    // The tool windows' on-screen windows; their models live in the board.
+    virtual void ShowToolWindow(ToolWindow window, bool shown) = 0;
+    // The pairings window's lanes, selection or caption changed.
+    virtual void PairingsChanged() = 0;
+    // The toolbox's caption changed, or all of its buttons.
+    virtual void ToolboxChanged() = 0;
+    virtual void ToolboxRebuilt() = 0;
+    // The pairing detail window for a seat and period day, placed by the
+    // mouse; it replaces an open one. Close takes it away.
+    virtual void OpenPairDetail(int pairing, int day) = 0;
+    virtual void ClosePairDetail() = 0;
 
     // Modal dialogs; true when closed with OK.
     virtual bool RunSetDatesDialog(SetDatesForm& form) = 0;

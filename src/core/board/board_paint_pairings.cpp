@@ -6,16 +6,11 @@
 #include <string_view>
 
 #include "core/board/board_paint.h"
-#include "core/model/text_format.h"
+#include "core/board/pairing_marks.h"
 #include "core/rules/rule_line.h"
 
 namespace tallow {
 namespace {
-
-constexpr Color kLineIndoc{102, 178, 255};
-constexpr Color kLineCheck{255, 51, 153};
-constexpr Color kRecurrentCheck{196, 255, 128};
-constexpr int kStationLength = 3;
 
 struct PairingBar {
     const TPair& pairing;
@@ -33,16 +28,8 @@ Color BarColor(const BoardPaint& paint, const PairingBar& p) {
     if (!p.inPeriod) {
         return paint.view.Custom(kDutyColor);
     }
-    switch (p.pairing.dayType[static_cast<size_t>(p.start)]) {
-        case 1:
-            return kLineIndoc;
-        case 2:
-            return kLineCheck;
-        case 3:
-            return kRecurrentCheck;
-        default:
-            return paint.view.Custom(kDutyColor);
-    }
+    return TrainingDayColor(p.pairing.dayType[static_cast<size_t>(p.start)])
+        .value_or(paint.view.Custom(kDutyColor));
 }
 
 // A seat flown as an extra crew member shows white with its training type below.
@@ -54,7 +41,7 @@ void PaintExtraCrew(const BoardPaint& paint, const PairingBar& p) {
     const int32_t type = p.pairing.dayType[static_cast<size_t>(p.start)];
     if (type == 1 || type == 2) {
         paint.canvas.FillRect({p.bar.left, p.bar.bottom - 2, p.bar.right, p.bar.bottom},
-                              type == 1 ? kLineIndoc : kLineCheck);
+                              type == 1 ? kLineIndocColor : kLineCheckColor);
     }
 }
 
@@ -74,10 +61,7 @@ void PaintRequestedDaysOff(const BoardPaint& paint, const PairingBar& p, const T
 }
 
 void PaintNumber(const BoardPaint& paint, const PairingBar& p, int top) {
-    std::string number = Format("%04d", p.pairing.number);
-    if (!paint.view.showFullPair && number.size() > 3) {
-        number.erase(0, number.size() - 3);
-    }
+    const std::string number = PairingNumberText(p.pairing.number, paint.view.showFullPair);
     const bool french = paint.cabinCrew && Contains(p.pairing.displayText, "FRENCH PAIRING");
     const Font& font = french ? paint.view.boardBoldFont : paint.view.boardFont;
     paint.canvas.Text({p.left + 2, top + 4}, number, paint.Style(kBlack, font));
@@ -101,15 +85,10 @@ void PaintLayovers(const BoardPaint& paint, const PairingBar& p, int top) {
         return;
     }
     const std::string_view route = p.pairing.route;
-    const size_t stations = route.size() / kStationLength;
-    for (size_t i = 0; i < stations; ++i) {
-        const std::string_view station = route.substr(i * kStationLength, kStationLength);
+    const bool full = paint.view.showFullLayOver;
+    for (size_t i = 0; i < StationCount(route); ++i) {
         const int left = paint.ColumnLeft(p.start + 1 + static_cast<int>(i));
-        if (paint.view.showFullLayOver) {
-            paint.DrawText(left + 2, top + 4, station, kBlack);
-        } else {
-            paint.DrawText(left + 5, top + 4, station.substr(1), kBlack);
-        }
+        paint.DrawText(full ? left + 2 : left + 5, top + 4, StationLabel(route, i, full), kBlack);
     }
 }
 
@@ -129,7 +108,7 @@ void PaintPairings(const BoardPaint& paint, int top, const TPilot& employee) {
                        paint.X(paint.ColumnLeft(lastDay), pairing->releaseTime),
                        top + view.rowHeight - 2};
         const int restRight = paint.X(bar.right, paint.RestMinutes());
-        const size_t stations = pairing->route.size() / kStationLength;
+        const size_t stations = StationCount(pairing->route);
         const int reach = std::max(restRight, paint.ColumnLeft(d + 2 + static_cast<int>(stations)));
         if (!Rect{left, top, reach, cells.bottom}.Intersects(cells)) {
             continue;

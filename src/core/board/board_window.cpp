@@ -60,8 +60,9 @@ class BoardWindow::BuildHooks final : public BuildBlocksHooks {
 
     void CreditsComputed() override {
         board_.selection_.Clear();
+        board_.toolbox_.SetMode(true);
         RebuildPairLanes(*board_.schedule_, board_.lanes_, board_.selection_);
-        board_.ShowAllRows();
+        board_.RecomputeDisplayedRows();
         board_.view_.boardBuilt = true;
         board_.host_.Relayout();
     }
@@ -90,7 +91,9 @@ BoardWindow::BoardWindow(BoardHost& host, const FileServices& services,
     : host_(host),
       services_(services),
       schedule_(std::move(schedule)),
-      fileCommands_(*schedule_, *this, services_) {}
+      fileCommands_(*schedule_, *this, services_) {
+    schedule_->observer = &damage_;
+}
 
 void BoardWindow::Start(const std::optional<std::string>& file, const std::string& eventLogFolder) {
     ReadSettings();
@@ -148,6 +151,7 @@ CommandState BoardWindow::State() const {
     state.pairingsWindowVisible = toolWindows_.pairings;
     state.toolboxVisible = toolWindows_.toolbox;
     state.bidsWindowVisible = toolWindows_.bids;
+    state.onlyOpenPairings = schedule_->showAssignedPairings == 0;
     state.togglesDown = togglesDown_;
     state.mailAvailable = mailAvailable_;
     state.dialogsAvailable = dialogs_ != nullptr;
@@ -204,12 +208,20 @@ bool BoardWindow::Execute(int id) {
             host_.ShowAbout(kAboutLines);
             break;
         default:
-            if (!ExecuteImport(id) && !ExecuteReport(id)) {
+            if (!ExecuteImport(id) && !ExecuteReport(id) && !ExecuteToolWindow(id)) {
                 return false;
             }
     }
+    if (damage_.pairings) {
+        LayOutPairings();
+    }
+    damage_.Clear();
     host_.CommandsChanged();
     return true;
+}
+
+bool BoardWindow::ExecuteKey(int id) {
+    return !view_.lastMonthView && Execute(id);
 }
 
 void BoardWindow::BuildBlocks(bool showPairings, bool showToolbox, bool showBids) {
@@ -222,8 +234,13 @@ void BoardWindow::BuildBlocks(bool showPairings, bool showToolbox, bool showBids
     if (!RunBuildBlocksSteps(schedule, services_.desktop, hooks).built) {
         return;
     }
-    toolWindows_.pairings = showPairings;
-    toolWindows_.toolbox = showToolbox;
+    interaction_.Reset();
+    toolbox_.Rebuild(schedule);
+    pairWindow_ = PairWindowState{};
+    pairWindow_.caption = InitialPairWindowCaption(schedule);
+    host_.ToolboxRebuilt();
+    ShowToolWindows(showPairings, showToolbox);
+    host_.PairingsChanged();
     if (!FlightAttendantFile()) {
         toolWindows_.bids = showBids;
     }
@@ -234,7 +251,7 @@ void BoardWindow::BuildBlocks(bool showPairings, bool showToolbox, bool showBids
     for (size_t i = 0; i < kSearchCheckCount; ++i) {
         searchChecks_[i] = services_.settings.Flag(kSearchChecks[i].key);
     }
-    ShowAllRows();
+    RecomputeDisplayedRows();
     UpdateMonthStatus();
     host_.Repaint();
     host_.CommandsChanged();
@@ -255,6 +272,9 @@ void BoardWindow::CloseBoard() {
     for (size_t i = 0; i < kSearchCheckCount; ++i) {
         services_.settings.SetFlag(kSearchChecks[i].key, searchChecks_[i]);
     }
+    ShowToolWindows(false, false);
+    host_.ClosePairDetail();
+    interaction_.Reset();
     toolWindows_ = OpenWindows{};
     view_.boardBuilt = false;
     schedule_->boardBuilt = 0;
@@ -298,7 +318,7 @@ bool BoardWindow::OpenRecentFile(const std::string& path) {
 }
 
 // Until the tool bar's filters join, every employee is shown in roster order.
-void BoardWindow::ShowAllRows() {
+void BoardWindow::RecomputeDisplayedRows() {
     TSchedule& schedule = *schedule_;
     const int rows = schedule.RowsInUse();
     for (int r = 0; r < rows; ++r) {

@@ -12,15 +12,20 @@
 #include <string>
 #include <vector>
 
+#include "core/board/board_damage.h"
 #include "core/board/board_dialogs.h"
 #include "core/board/board_host.h"
+#include "core/board/board_interaction.h"
 #include "core/board/board_view.h"
 #include "core/board/command_table.h"
 #include "core/files/document_window.h"
 #include "core/files/file_commands.h"
 #include "core/model/schedule.h"
 #include "core/pairings/pair_lanes.h"
+#include "core/pairings/pair_window.h"
 #include "core/pairings/pairing_selection.h"
+#include "core/rules/assignment_context.h"
+#include "core/windows/toolbox.h"
 
 namespace tallow {
 
@@ -67,6 +72,11 @@ class BoardWindow final : public DocumentWindow {
     void TimerTick();
     // An assignment made by clicking on the board, for the backup reminder.
     void CountBoardAssignment();
+    // The mouse and keys on the board and the pairings window.
+    BoardInteraction& Interaction() { return interaction_; }
+    // A key's command: nothing while last month is shown, since only the
+    // scroll keys work then.
+    bool ExecuteKey(int id);
     // Asks about unsaved changes and tears the board down; false keeps the
     // program open.
     bool CanClose();
@@ -84,6 +94,21 @@ class BoardWindow final : public DocumentWindow {
     // The pairings window's selection and lanes, which live as long as the board.
     PairingSelection& Selection() { return selection_; }
     const PairLanes& Lanes() const { return lanes_; }
+    PairWindowState& PairWindow() { return pairWindow_; }
+    Toolbox& Tools() { return toolbox_; }
+    const Toolbox& Tools() const { return toolbox_; }
+    BoardDialogs* Dialogs() { return dialogs_; }
+    BoardHost& Host() { return host_; }
+    Desktop& DesktopPort() { return services_.desktop; }
+    BoardDamage& Damage() { return damage_; }
+    EditContext Context() { return {*schedule_, services_.desktop, selection_}; }
+    bool FlightAttendantFile() const { return schedule_->crewGroup == CrewGroup::FlightAttendants; }
+    // Which employees the board shows, in which order.
+    void RecomputeDisplayedRows();
+    // Lays the pairings window out again after its pairings changed.
+    void LayOutPairings();
+    // The time-bank text and the pairing gauge of the tool bar.
+    void UpdateMonthStatus();
     // The seat the pairing editor opens on after Build Blocks found it
     // invalid; -1 when none.
     int EditorStartPairing() const { return editorStartPairing_; }
@@ -106,9 +131,10 @@ class BoardWindow final : public DocumentWindow {
     BoardWindow(BoardHost& host, const FileServices& services, std::unique_ptr<TSchedule> schedule);
 
     void ReadSettings();
-    void ShowAllRows();
-    void UpdateMonthStatus();
-    bool FlightAttendantFile() const { return schedule_->crewGroup == CrewGroup::FlightAttendants; }
+    // The tool-window commands; false for any other id.
+    bool ExecuteToolWindow(int id);
+    void SetToolWindow(ToolWindow window, bool shown);
+    void ShowToolWindows(bool pairings, bool toolbox);
     void ShowKeyboardShortcuts();
     void EditSharedNotes();
 
@@ -154,6 +180,10 @@ class BoardWindow final : public DocumentWindow {
     std::array<bool, kSearchCheckCount> searchChecks_{true, true, true, true};
     PairLanes lanes_;
     PairingSelection selection_;
+    PairWindowState pairWindow_;
+    Toolbox toolbox_;
+    BoardDamage damage_;
+    BoardInteraction interaction_{*this};
     int editorStartPairing_ = -1;
 };
 

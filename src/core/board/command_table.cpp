@@ -55,8 +55,8 @@ constexpr std::array kCommandTable = std::to_array<CommandInfo>({
     {cmd::kCrewComplement, "&Change Pairing Crew Complement...", Always, None, kLater, kNoDialog},
     {cmd::kUndo, "&Undo F1", Always, None, kAvailable, kNoDialog},
     {cmd::kBuildBlocks, "&Build Blocks", Always, None, kAvailable, kNoDialog},
-    {cmd::kPairingsWindow, "&Pairings Window", Built, PairingsWindow, kLater, kNoDialog},
-    {cmd::kToolbox, "&ToolBox", Built, Toolbox, kLater, kNoDialog},
+    {cmd::kPairingsWindow, "&Pairings Window", Built, PairingsWindow, kAvailable, kNoDialog},
+    {cmd::kToolbox, "&ToolBox", Built, Toolbox, kAvailable, kNoDialog},
     {cmd::kFiltersWindow, "Pairing &Filters Window", Always, None, kLater, kNoDialog},
     {cmd::kBidsWindow, "Bids Window", Built, BidsWindow, kLater, kNoDialog},
     {cmd::kHideLeave, "Hide Leave Blocks", Built, ToggleDown, kLater, kNoDialog},
@@ -71,7 +71,8 @@ constexpr std::array kCommandTable = std::to_array<CommandInfo>({
      kNoDialog},
     {cmd::kHistory, "&History", Always, None, kAvailable, kDialog},
     {cmd::kWarnings, "&Warnings and Exceptions", Always, None, kAvailable, kDialog},
-    {cmd::kOnlyOpenPairings, "Show &Only Open Pairings", Always, None, kLater, kNoDialog},
+    {cmd::kOnlyOpenPairings, "Show &Only Open Pairings", Always, OnlyOpenPairings, kAvailable,
+     kNoDialog},
     {cmd::kCalculator, "&Calculator", Always, None, kAvailable, kNoDialog},
     {cmd::kSharedNotes, "Shared Notes for File...", Always, None, kAvailable, kNoDialog},
     {cmd::kGlobalInfo, "&Global Info...", Always, None, kAvailable, kDialog},
@@ -279,6 +280,8 @@ bool IsChecked(int id, const CommandState& state) {
             return state.toolboxVisible;
         case BidsWindow:
             return state.bidsWindowVisible;
+        case OnlyOpenPairings:
+            return state.onlyOpenPairings;
         case ToggleDown: {
             const size_t toggle = BoardToggleIndex(id);
             return toggle < kBoardToggleCount && state.togglesDown[toggle];

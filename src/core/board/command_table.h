@@ -83,7 +83,7 @@ enum class EnableRule {
     BuiltPilotFile,  // boardBuilt and not a flight-attendant file
 };
 
-enum class CheckRule { None, PairingsWindow, Toolbox, BidsWindow, ToggleDown };
+enum class CheckRule { None, PairingsWindow, Toolbox, BidsWindow, ToggleDown, OnlyOpenPairings };
 
 struct CommandInfo {
     int id;
@@ -104,7 +104,8 @@ struct CommandState {
     bool pairingsWindowVisible = false;
     bool toolboxVisible = false;
     bool bidsWindowVisible = false;
-    bool dialogsAvailable = false;                      // the board has its dialogs
+    bool onlyOpenPairings = false;  // the pairings window hides assigned pairings
+    bool dialogsAvailable = false;  // the board has its dialogs
     std::array<bool, kBoardToggleCount> togglesDown{};  // kBoardToggles order
 };
 

@@ -57,6 +57,11 @@ std::array<int32_t, kDayDetailSlots> TAbsence::DayDetail(CrewGroup group) const 
 }
 
 bool PlaceCode(TPilot& employee, int day, const TAbsence& code, CrewGroup group) {
+    return PlaceCode(employee, day, code.code, code.trackingCode, code.DayDetail(group));
+}
+
+bool PlaceCode(TPilot& employee, int day, std::string_view code, std::string_view crewCode,
+               const std::array<int32_t, kDayDetailSlots>& detail) {
     if (day < 0 || day >= kCalendarDays || employee.IsPlaceholder()) {
         return false;
     }
@@ -65,10 +70,24 @@ bool PlaceCode(TPilot& employee, int day, const TAbsence& code, CrewGroup group)
         return false;
     }
     employee.dayPairing[d] = kDayToolbox;
-    employee.dayCode[d] = code.code;
-    employee.dayCrewCode[d] = code.trackingCode;
-    employee.dayDetail[d] = code.DayDetail(group);
+    employee.dayCode[d] = code;
+    employee.dayCrewCode[d] = crewCode;
+    employee.dayDetail[d] = detail;
     return true;
+}
+
+void ClearCode(TPilot& employee, int day) {
+    if (day < 0 || day >= kCalendarDays) {
+        return;
+    }
+    const auto d = static_cast<size_t>(day);
+    if (employee.dayPairing[d] != kDayToolbox) {
+        return;
+    }
+    employee.dayPairing[d] = kDayFree;
+    employee.dayCode[d].clear();
+    employee.dayCrewCode[d].clear();
+    employee.dayDetail[d] = {};
 }
 
 }  // namespace tallow

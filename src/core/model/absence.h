@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tallow {
 
@@ -53,5 +54,10 @@ class TAbsence {
 // free (dayPairing -1) and the row is not a placeholder row. Returns whether
 // it was placed.
 bool PlaceCode(TPilot& employee, int day, const TAbsence& code, CrewGroup group);
+// The same with the values the toolbox holds for the code.
+bool PlaceCode(TPilot& employee, int day, std::string_view code, std::string_view crewCode,
+               const std::array<int32_t, kDayDetailSlots>& detail);
+// Takes a placed code off period day `day`: the day is free again.
+void ClearCode(TPilot& employee, int day);
 
 }  // namespace tallow

@@ -106,6 +106,16 @@ int DutyDays(const TPair& pairing) {
     return std::min<int>(pairing.lengthDays, kPairDays);
 }
 
+bool DayInsidePairing(const TSchedule& schedule, const TPilot& employee, int day) {
+    for (int start = std::max(0, day - kPairDays); start < day; ++start) {
+        const TPair* pairing = PairingOn(schedule, employee, start);
+        if (pairing != nullptr && day < start + pairing->lengthDays - 1) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool Contains(std::string_view text, std::string_view marker) {
     return text.find(marker) != std::string_view::npos;
 }

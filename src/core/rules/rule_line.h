@@ -53,6 +53,9 @@ int DaysUntilRelease(const TPair& pairing);
 int CalendarSpan(const TPair& pairing);
 // The pairing's duty days that its per-day tables hold.
 int DutyDays(const TPair& pairing);
+// Whether `day` lies inside a pairing of the line that started earlier, on
+// any of its days but the last, where nothing else may be placed.
+bool DayInsidePairing(const TSchedule& schedule, const TPilot& employee, int day);
 
 bool Contains(std::string_view text, std::string_view marker);
 

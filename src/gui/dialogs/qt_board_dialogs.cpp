@@ -1,15 +1,27 @@
 #include "gui/dialogs/qt_board_dialogs.h"
 
+#include <QAbstractScrollArea>
+#include <QMainWindow>
 #include <QPageSetupDialog>
 
+#include "core/model/move_employee_form.h"
 #include "core/reports/global_info.h"
+#include "core/rules/employee_info_form.h"
+#include "core/rules/other_assignment_form.h"
+#include "core/rules/quick_employee_form.h"
+#include "core/rules/who_is_legal.h"
 #include "gui/dialogs/copy_blocks_dialog.h"
+#include "gui/dialogs/employee_info_dialog.h"
 #include "gui/dialogs/export_dialog.h"
 #include "gui/dialogs/history_dialog.h"
 #include "gui/dialogs/import_baw_lin_dialog.h"
 #include "gui/dialogs/load_pairs_only_dialog.h"
+#include "gui/dialogs/move_employee_dialog.h"
+#include "gui/dialogs/other_assignment_dialog.h"
+#include "gui/dialogs/quick_employee_dialog.h"
 #include "gui/dialogs/report_list_dialog.h"
 #include "gui/dialogs/viewer_export_dialog.h"
+#include "gui/dialogs/who_is_legal_dialog.h"
 
 namespace tallow {
 namespace {
@@ -72,6 +84,49 @@ bool QtBoardDialogs::RunViewerExportDialog(ViewerExportForm& form) {
 bool QtBoardDialogs::RunPrintSetupDialog() {
     QPageSetupDialog dialog(&printer_, parent_);
     return RunModal(dialog);
+}
+
+bool QtBoardDialogs::RunWhoIsLegalDialog(WhoIsLegalForm& form) {
+    WhoIsLegalDialog dialog(form, parent_);
+    return RunModal(dialog);
+}
+
+bool QtBoardDialogs::RunEmployeeInfoDialog(EmployeeInfoForm& form) {
+    EmployeeInfoDialog dialog(form, parent_);
+    return RunModal(dialog);
+}
+
+bool QtBoardDialogs::RunQuickEmployeeDialog(QuickEmployeeForm& form) {
+    QuickEmployeeDialog dialog(form, parent_);
+    dialog.move(BoardClientToScreen(QPoint(form.left, form.top)));
+    return RunModal(dialog);
+}
+
+bool QtBoardDialogs::RunOtherAssignmentDialog(OtherAssignmentForm& form) {
+    OtherAssignmentDialog dialog(form, parent_);
+    return RunModal(dialog);
+}
+
+bool QtBoardDialogs::RunMoveEmployeeDialog(MoveEmployeeForm& form) {
+    MoveEmployeeDialog dialog(form, parent_);
+    return RunModal(dialog);
+}
+
+// The board's client is the frame's central widget or, when that scrolls,
+// its viewport, whose pixels the board's mouse events carry. Without a frame
+// the parent itself is the client.
+QPoint QtBoardDialogs::BoardClientToScreen(QPoint point) const {
+    QWidget* client = parent_;
+    if (client == nullptr) {
+        return point;
+    }
+    if (auto* frame = qobject_cast<QMainWindow*>(client); frame && frame->centralWidget()) {
+        client = frame->centralWidget();
+    }
+    if (auto* scrolled = qobject_cast<QAbstractScrollArea*>(client)) {
+        client = scrolled->viewport();
+    }
+    return client->mapToGlobal(point);
 }
 
 }  // namespace tallow

@@ -1,6 +1,7 @@
 #pragma once
 // The board's modal dialogs on Qt: each runs centred on the frame and binds
-// the form the board loaded. It also keeps the printer that "P&rint
+// the form the board loaded; the quick employee dialog opens where the form
+// says, in the board's client pixels. It also keeps the printer that "P&rint
 // Setup..." sets up.
 
 #include <QPointer>
@@ -29,8 +30,16 @@ class QtBoardDialogs final : public BoardDialogs {
     bool RunExportDialog(ExportForm& form) override;
     bool RunViewerExportDialog(ViewerExportForm& form) override;
     bool RunPrintSetupDialog() override;
+    bool RunWhoIsLegalDialog(WhoIsLegalForm& form) override;
+    bool RunEmployeeInfoDialog(EmployeeInfoForm& form) override;
+    bool RunQuickEmployeeDialog(QuickEmployeeForm& form) override;
+    bool RunOtherAssignmentDialog(OtherAssignmentForm& form) override;
+    bool RunMoveEmployeeDialog(MoveEmployeeForm& form) override;
 
   private:
+    // A point in board client pixels on the screen.
+    QPoint BoardClientToScreen(QPoint point) const;
+
     QPointer<QWidget> parent_;
     QPrinter printer_;
 };

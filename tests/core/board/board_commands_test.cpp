@@ -421,6 +421,30 @@ const CommandCase kCommandCases[] = {
          EXPECT_TRUE(t.seenLines[0].ends_with("  Pairing Credit for Current Month"))
              << t.seenLines[0];
      }},
+    {"PairingsWindow", cmd::kPairingsWindow, nullptr,
+     [](BoardCommandsTest& t) {
+         ASSERT_FALSE(t.host.toolWindows.empty());
+         EXPECT_EQ(t.host.toolWindows.back().first, ToolWindow::Pairings);
+         EXPECT_EQ(t.host.toolWindows.back().second, t.board->State().pairingsWindowVisible);
+         EXPECT_EQ(t.board->View().pairingsVisible, t.board->State().pairingsWindowVisible);
+     }},
+    {"Toolbox", cmd::kToolbox, nullptr,
+     [](BoardCommandsTest& t) {
+         ASSERT_FALSE(t.host.toolWindows.empty());
+         EXPECT_EQ(t.host.toolWindows.back().first, ToolWindow::Toolbox);
+         EXPECT_EQ(t.host.toolWindows.back().second, t.board->State().toolboxVisible);
+     }},
+    {"OnlyOpenPairings", cmd::kOnlyOpenPairings,
+     [](BoardCommandsTest& t) {
+         if (!t.board->State().pairingsWindowVisible) {
+             t.board->Execute(cmd::kPairingsWindow);
+         }
+         t.held.seat = t.Schedule().showAssignedPairings;
+     },
+     [](BoardCommandsTest& t) {
+         EXPECT_NE(t.Schedule().showAssignedPairings, t.held.seat);
+         EXPECT_TRUE(t.board->Selection().selectedPair < 0);
+     }},
     {"Undo", cmd::kUndo,
      [](BoardCommandsTest& t) {
          t.held = t.FirstHeldSeat();

@@ -34,6 +34,14 @@ class RecordingBoardHost final : public BoardHost {
         searchControls.emplace_back(shown, bidsCheck);
     }
     void CloseFrame() override { ++frameCloses; }
+    void ShowToolWindow(ToolWindow window, bool shown) override {
+        toolWindows.emplace_back(window, shown);
+    }
+    void PairingsChanged() override { ++pairingsChanges; }
+    void ToolboxChanged() override { ++toolboxChanges; }
+    void ToolboxRebuilt() override { ++toolboxRebuilds; }
+    void OpenPairDetail(int pairing, int day) override { pairDetails.emplace_back(pairing, day); }
+    void ClosePairDetail() override { ++pairDetailCloses; }
 
     bool RunSetDatesDialog(SetDatesForm& form) override { return Run("Set Dates", setDates, form); }
     bool RunBackupDialog(BackupForm& form) override { return Run("Backup", backup, form); }
@@ -57,6 +65,12 @@ class RecordingBoardHost final : public BoardHost {
     std::vector<std::string> gaugeCaptions;
     std::vector<std::pair<bool, bool>> searchControls;
     std::vector<std::string_view> aboutLines;
+    std::vector<std::pair<ToolWindow, bool>> toolWindows;
+    int pairingsChanges = 0;
+    int toolboxChanges = 0;
+    int toolboxRebuilds = 0;
+    std::vector<std::pair<int, int>> pairDetails;  // seat, day
+    int pairDetailCloses = 0;
 
     std::function<bool(SetDatesForm&)> setDates;
     std::function<bool(BackupForm&)> backup;

@@ -39,6 +39,21 @@ class ScriptedBoardDialogs final : public BoardDialogs {
         return Run("Viewer Export", viewerExport, form);
     }
     bool RunPrintSetupDialog() override { return Run("Print Setup", printSetup); }
+    bool RunWhoIsLegalDialog(WhoIsLegalForm& form) override {
+        return Run("Who Is Legal", whoIsLegal, form);
+    }
+    bool RunEmployeeInfoDialog(EmployeeInfoForm& form) override {
+        return Run("Employee Info", employeeInfo, form);
+    }
+    bool RunQuickEmployeeDialog(QuickEmployeeForm& form) override {
+        return Run("Quick Employee", quickEmployee, form);
+    }
+    bool RunOtherAssignmentDialog(OtherAssignmentForm& form) override {
+        return Run("Other Assignment", otherAssignment, form);
+    }
+    bool RunMoveEmployeeDialog(MoveEmployeeForm& form) override {
+        return Run("Move Employee", moveEmployee, form);
+    }
 
     // The dialogs that opened, by the names above.
     std::vector<std::string> shown;
@@ -53,6 +68,11 @@ class ScriptedBoardDialogs final : public BoardDialogs {
     std::function<bool(ExportForm&)> exportBlocks;
     std::function<bool(ViewerExportForm&)> viewerExport;
     std::function<bool()> printSetup;
+    std::function<bool(WhoIsLegalForm&)> whoIsLegal;
+    std::function<bool(EmployeeInfoForm&)> employeeInfo;
+    std::function<bool(QuickEmployeeForm&)> quickEmployee;
+    std::function<bool(OtherAssignmentForm&)> otherAssignment;
+    std::function<bool(MoveEmployeeForm&)> moveEmployee;
 
   private:
     template <typename... Args>
