@@ -21,6 +21,8 @@
 #include "core/files/schedule_file.h"
 #include "core/platform/clock.h"
 #include "core/platform/file_system.h"
+#include "core/rules/assignment.h"
+#include "core/rules/undo.h"
 #include "gui/board_widget.h"
 #include "gui/main_frame.h"
 #include "gui_bench_month.h"
@@ -86,8 +88,10 @@ class ClickFrame {
 };
 
 // Open seat starts with a line that is free from the day before to the day
-// after the trip, so that no rest question stops the click.
-std::vector<Click> Clicks(const TSchedule& schedule, size_t wanted) {
+// after the trip and that takes the seat without a question: each is tried
+// once and undone, so that every timed click assigns.
+std::vector<Click> Clicks(BoardWindow& board, size_t wanted) {
+    const TSchedule& schedule = board.Schedule();
     std::vector<Click> clicks;
     for (int s = 0; s <= schedule.lastPairing && clicks.size() < wanted; ++s) {
         const TPair& seat = schedule.pairings[static_cast<size_t>(s)];
@@ -103,7 +107,11 @@ std::vector<Click> Clicks(const TSchedule& schedule, size_t wanted) {
                     free = employee.dayPairing[static_cast<size_t>(t)] == kDayFree;
                 }
                 if (free) {
-                    clicks.push_back({s, d, r});
+                    EditContext context = board.Context();
+                    if (AssignPairing(context, r, s, d, false) == AssignResult::Placed) {
+                        Undo(context);
+                        clicks.push_back({s, d, r});
+                    }
                     break;
                 }
             }
@@ -129,7 +137,8 @@ void BoardClickAssign(benchmark::State& state) {
     MainFrame& frame = setup.Frame();
     BoardWindow& board = frame.Board();
     BoardWidget& area = frame.BoardArea();
-    const std::vector<Click> clicks = Clicks(board.Schedule(), 200);
+    const std::vector<Click> clicks = Clicks(board, 200);
+    QApplication::processEvents();
     if (clicks.empty()) {
         state.SkipWithError("no open seat to assign");
         return;

@@ -101,7 +101,15 @@ void PairWindowWidget::Relayout() {
         LayOutChildren();
     }
     caption_->setText(FromBytes(state_.caption));
-    lanesArea_->update();
+    PairWindowLook look =
+        PairWindowLook::Of(schedule_, view_, lanes_, selection_, state_, visibleLanes);
+    const QRect area = lanesArea_->rect();
+    for (const Rect& box :
+         shown_.ChangedBoxes(look, schedule_, view_, state_,
+                             {area.left(), area.top(), area.right() + 1, area.bottom() + 1})) {
+        lanesArea_->update(QRect(box.left, box.top, box.Width(), box.Height()));
+    }
+    shown_ = std::move(look);
 }
 
 void PairWindowWidget::RepaintBox(const Rect& clientRect) {

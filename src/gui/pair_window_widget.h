@@ -9,6 +9,8 @@
 #include <QFrame>
 #include <QPoint>
 
+#include "core/pairings/pair_window_look.h"
+
 class QLabel;
 class QScrollBar;
 
@@ -34,7 +36,7 @@ class PairWindowWidget final : public QFrame {
                      QWidget* parent);
 
     // The scroll range from the lanes and the visible height, the caption,
-    // and a repaint.
+    // and a repaint of the boxes that changed since the last one.
     void Relayout();
     // Repaints a rectangle of the lanes area's client coordinates.
     void RepaintBox(const Rect& clientRect);
@@ -88,6 +90,8 @@ class PairWindowWidget final : public QFrame {
     QWidget* grip_ = nullptr;
     QWidget* keyTarget_ = nullptr;
     bool placed_ = false;
+    // What the last layout showed.
+    PairWindowLook shown_;
     int wheelRemainder_ = 0;
     Grab grab_ = Grab::None;
     int grabGlobalY_ = 0;
