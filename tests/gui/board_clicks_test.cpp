@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -210,6 +211,39 @@ TEST_F(BoardClicksTest, ARightClickInThePairingsWindowOpensWhoIsLegalAndAssignsF
                            .pairings[static_cast<size_t>(cell.seat)]
                            .operates[static_cast<size_t>(cell.day)]),
               2);
+}
+
+TEST_F(BoardClicksTest, AClickOnACodeOpensItsDetailsAndOkStoresTheEdit) {
+    const LaneCell cell = OpenLaneCell();
+    const int row = FreeRowBelowWindow(cell.day, 1);
+    ASSERT_GE(row, 0);
+    const std::array<int32_t, kDayDetailSlots> detail{};
+    ASSERT_TRUE(PlaceCode(Row(row), cell.day, "VAC", "VC", detail));
+    OnNextDialog([](QDialog& dialog) {
+        // The first line edit is the code.
+        auto* code = dialog.findChild<QLineEdit*>();
+        ASSERT_NE(code, nullptr);
+        ASSERT_EQ(code->text(), QStringLiteral("VAC"));
+        code->setText(QStringLiteral("SIM"));
+        dialog.accept();
+    });
+    QTest::mouseClick(BoardArea(), Qt::LeftButton, {}, Cell(cell.day, row));
+    EXPECT_EQ(Row(row).dayCode[static_cast<size_t>(cell.day)], "SIM");
+}
+
+TEST_F(BoardClicksTest, ARightClickOnANameMovesTheEmployeeWhereTheListSays) {
+    const LaneCell cell = OpenLaneCell();
+    const int row = FreeRowBelowWindow(cell.day, 1);
+    ASSERT_GT(row, 1);
+    const std::string name = Row(row).name;
+    OnNextDialog([](QDialog& dialog) {
+        auto* positions = dialog.findChild<QListWidget*>();
+        ASSERT_NE(positions, nullptr);
+        positions->setCurrentRow(0);
+        dialog.accept();
+    });
+    QTest::mousePress(BoardArea(), Qt::RightButton, {}, QPoint(10, Cell(0, row).y()));
+    EXPECT_EQ(Row(0).name, name);
 }
 
 }  // namespace
