@@ -84,6 +84,9 @@ void ScheduleReader::ReadRecords() {
     log_.Write("LoadBlksLoadPairs\n");
     for (size_t i = 0; i < static_cast<size_t>(s_.lastPairing + 1); ++i) {
         ReadPair(in_, s_.pairings[i]);
+        // Not stored: derived from the stored fields the way the import and
+        // validation derive it, so the reopened month holds it from the start.
+        s_.pairings[i].continuousDuty = s_.pairings[i].IsContinuousDuty() ? 1 : 0;
         if (logging_) {
             log_.Write(Format("Pairing %d Loaded\n", s_.pairings[i].number));
         }
@@ -111,6 +114,7 @@ void ScheduleReader::ReadMonthData(LoadResult& result) {
     s_.yearText[kShortTextBytes - 1] = 0;
     s_.reservedShortTexts[0][kShortTextBytes - 1] = 0;
     s_.reservedShortTexts[1][kShortTextBytes - 1] = 0;
+    s_.RestoreScheduleYear();
     for (CalendarDate& date : s_.previousDays) {
         date.day = in_.ReadWord();
         date.month = in_.ReadWord();

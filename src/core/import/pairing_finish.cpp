@@ -10,8 +10,6 @@ namespace tallow {
 namespace {
 
 constexpr int32_t kDayMinutes = 1440;
-constexpr int32_t kContinuousTafbLimit = 900;
-constexpr int32_t kContinuousReleaseLimit = 120;
 
 int32_t ClampedMinutes(int64_t minutes) {
     return static_cast<int32_t>(std::clamp<int64_t>(minutes, std::numeric_limits<int32_t>::min(),
@@ -48,8 +46,7 @@ void FinishImportedSeat(TPair& seat) {
     FixCredit(seat);
     const int64_t end = static_cast<int64_t>(seat.reportTime) + seat.tafb;
     seat.lengthDays = LengthDaysField((end - 1) / kDayMinutes + 1);
-    if (seat.tafb < kContinuousTafbLimit && seat.releaseTime < seat.reportTime &&
-        seat.releaseTime < kContinuousReleaseLimit) {
+    if (seat.IsContinuousDuty()) {
         seat.continuousDuty = 1;
     }
 }

@@ -41,14 +41,6 @@ int32_t ComplementCount(std::string_view complement, std::string_view code, Even
     return std::max(0, GetInt(complement, at + code.size(), 2, log));
 }
 
-int32_t MinutesAfterReport(int32_t report, int32_t tafb) {
-    int64_t release = static_cast<int64_t>(report) + tafb;
-    if (release > kDayMinutes) {
-        release = (release - 1) % kDayMinutes + 1;
-    }
-    return static_cast<int32_t>(release);
-}
-
 }  // namespace
 
 PrgReader::PrgReader(TSchedule& schedule, PrgSelection selection)
@@ -123,7 +115,7 @@ bool PrgReader::StartPairing(std::string_view line, int32_t number) {
     pairing_.tafb = ColumnInt(line, kTafb, log);
     pairing_.lengthDays =
         LengthDaysField((static_cast<int64_t>(report) + pairing_.tafb) / kDayMinutes + 1);
-    pairing_.releaseTime = MinutesAfterReport(report, pairing_.tafb);
+    pairing_.releaseTime = ReleaseAfterReport(report, pairing_.tafb);
     pairing_.minRestAfter = ColumnInt(line, kMinRest, log);
     pairing_.totalCredit = ColumnInt(line, kTotalCredit, log);
     pairing_.continuousDuty = ColumnText(line, kContinuousDuty) == "Y" ? 1 : 0;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstring>
 #include <string>
+#include <system_error>
 
 #include "core/model/text_format.h"
 #include "core/platform/desktop.h"
@@ -15,6 +17,8 @@ namespace {
 constexpr std::array<std::string_view, 7> kWeekdayCodes = {"SU", "MO", "TU", "WE",
                                                            "TH", "FR", "SA"};
 constexpr int kSunday = 7;  // Date::Weekday numbering
+// The period is named after the month of the date this many days after its start.
+constexpr int kNamingDayOffset = 15;
 
 template <size_t N>
 void CopyText(std::array<char, N>& target, std::string_view text) {
@@ -93,7 +97,7 @@ bool ScheduleCalendar::SetPeriod(Date start, Date end, Desktop& desktop) {
     dayCount = count;
     firstWeekday = start.Weekday() % 7;
 
-    const Date named = start.AddDays(15);
+    const Date named = start.AddDays(kNamingDayOffset);
     scheduleMonth = named.Month();
     scheduleYear = named.Year();
     const std::string name = EnglishMonthName(scheduleMonth);
@@ -114,6 +118,17 @@ bool ScheduleCalendar::SetPeriod(Date start, Date end, Desktop& desktop) {
     ExtendCalendar();
     FindClockChange();
     return true;
+}
+
+void ScheduleCalendar::RestoreScheduleYear() {
+    const std::string_view text = YearText();
+    int32_t year = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), year);
+    if (!text.empty() && error == std::errc() && end == text.data() + text.size() && year > 0) {
+        scheduleYear = year;
+        return;
+    }
+    scheduleYear = dayCount >= 1 ? ToDate(days[0]).AddDays(kNamingDayOffset).Year() : 0;
 }
 
 void ScheduleCalendar::ExtendCalendar() {

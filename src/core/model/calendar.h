@@ -65,6 +65,11 @@ class ScheduleCalendar {
     // Fills entries dayCount..61 with the days after the period.
     void ExtendCalendar();
 
+    // Files hold the year the period is named after only as yearText; this
+    // takes it back from there, or, when that text holds no year, from the
+    // date 15 days after the period's start.
+    void RestoreScheduleYear();
+
     // Finds the daylight-saving change inside the period. False when the period
     // is named after March or November and no change day was found.
     bool FindClockChange();

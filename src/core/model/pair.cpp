@@ -36,6 +36,14 @@ int PeriodDaysHeld(int32_t dayCount) {
 
 }  // namespace
 
+int32_t ReleaseAfterReport(int32_t reportTime, int32_t tafb) {
+    int64_t release = static_cast<int64_t>(reportTime) + tafb;
+    if (release > kDayMinutes) {
+        release = (release - 1) % kDayMinutes + 1;
+    }
+    return static_cast<int32_t>(release);
+}
+
 TPair::TPair() : TPair(SystemClock().Today()) {}
 
 TPair::TPair(Date created) : createdDate(created) {}
@@ -54,6 +62,21 @@ void TPair::Report(std::string_view message) {
     valid = 0;
 }
 
+bool TPair::IsContinuousDuty() const {
+    const bool imported = sourceText.size() > kContinuousFlagColumn + 1;
+    if (imported && sourceText[kContinuousFlagColumn] == 'Y') {
+        return true;
+    }
+    if (tafb >= kContinuousDutyTafbLimit) {
+        return false;
+    }
+    if (imported) {
+        const int32_t release = ReleaseAfterReport(reportTime, tafb);
+        return release < reportTime && release < kLateReleaseLimit;
+    }
+    return releaseTime < reportTime && releaseTime >= kLateReleaseLimit;
+}
+
 void TPair::Validate(int32_t dayCount, std::string_view airportDetails) {
     validationText.clear();
     valid = 1;
@@ -67,12 +90,7 @@ void TPair::Validate(int32_t dayCount, std::string_view airportDetails) {
         countedDays = static_cast<uint8_t>(lengthDays - 1);
     }
 
-    if (sourceText.size() > kContinuousFlagColumn + 1) {
-        if (sourceText[kContinuousFlagColumn] == 'Y') {
-            continuousDuty = 1;
-        }
-    } else if (tafb < kContinuousDutyTafbLimit && releaseTime < reportTime &&
-               releaseTime >= kLateReleaseLimit) {
+    if (IsContinuousDuty()) {
         continuousDuty = 1;
     }
 

@@ -23,6 +23,10 @@ inline constexpr int32_t kOperatesAssigned = 2;
 
 using PairDays = std::array<int32_t, kPairDays>;
 
+// The time of day a pairing that reports at `reportTime` and is away `tafb`
+// minutes releases: report + TAFB brought into 1..1440 once it passes 24:00.
+int32_t ReleaseAfterReport(int32_t reportTime, int32_t tafb);
+
 class TPair {
   public:
     TPair();  // cleared, createdDate = today
@@ -66,9 +70,20 @@ class TPair {
     // Copies every field, texts and derived fields included.
     void CopyFrom(const TPair& other) { *this = other; }
 
-    // Derives countedDays, continuousDuty, valid, validationText, dutyStartAt
-    // and layoverRest. `airportDetails` is the toolbox definitions' airport text.
+    // Derives countedDays, continuousDuty (set, never cleared), valid,
+    // validationText, dutyStartAt and layoverRest. `airportDetails` is the
+    // toolbox definitions' airport text.
     void Validate(int32_t dayCount, std::string_view airportDetails);
+
+    // Whether the seat's stored fields make it a continuous duty, so that a
+    // reopened month finds the ones the saved month had. A seat read from a
+    // pairing file (a text past the flag's column) is one when the file marks
+    // it, or when it is away under 15 hours and releases before 02:00, earlier
+    // in the day than it reports, its release taken from report and TAFB as
+    // the import read them, before a clock change moved it. Any other seat is
+    // one when it is away under 15 hours and releases at 02:00 or later,
+    // earlier in the day than it reports.
+    bool IsContinuousDuty() const;
 
     // Days of the period (d < dayCount) on which the seat starts.
     int OperatingDays(int32_t dayCount) const;

@@ -11,6 +11,7 @@
 #include "core/rules/block_holder_line.h"
 #include "core/rules/block_rules.h"
 #include "core/rules/employee_form_text.h"
+#include "core/rules/legality_items.h"
 #include "core/rules/rule_line.h"
 
 namespace tallow {
@@ -82,15 +83,6 @@ int32_t ReadDraftCredits(std::string_view text) {
         return Minutes(int64_t{LeadingInt(text)} * 60);
     }
     return ParseTime(text, false);
-}
-
-std::vector<std::string> ItemLines(std::string_view list) {
-    std::vector<std::string> lines;
-    for (size_t end = list.find('+'); end != std::string_view::npos; end = list.find('+')) {
-        lines.emplace_back(list.substr(0, end));
-        list.remove_prefix(end + 1);
-    }
-    return lines;
 }
 
 std::string CheckInText(int32_t moment) {

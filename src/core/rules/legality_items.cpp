@@ -80,6 +80,29 @@ void MarkDay(TPilot& employee, ItemList list, int day) {
     flags[static_cast<size_t>(day)] = 1;
 }
 
+std::vector<std::string> ItemLines(std::string_view list) {
+    constexpr std::array<std::string_view, 4> kHeadingsWithPlus = {
+        kTwelveHourDutiesHeading, kHardTime28DaysHeading, kHardTime90DaysHeading,
+        kDutyIn28DaysHeading};
+    std::vector<std::string> lines;
+    while (!list.empty()) {
+        size_t searchFrom = 0;
+        for (std::string_view heading : kHeadingsWithPlus) {
+            if (list.starts_with(heading)) {
+                searchFrom = heading.size();
+                break;
+            }
+        }
+        const size_t end = list.find('+', searchFrom);
+        lines.emplace_back(list.substr(0, end));
+        if (end == std::string_view::npos) {
+            break;
+        }
+        list.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
 void AppendItem(TPilot& employee, ItemList list, std::string_view text) {
     std::string& target = ListText(employee, list);
     target += text;

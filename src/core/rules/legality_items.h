@@ -4,7 +4,9 @@
 // flags. Every way the rules print a day list is one DayListStyle below.
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/model/calendar.h"
 #include "core/model/pilot.h"
@@ -12,6 +14,12 @@
 namespace tallow {
 
 enum class ItemList { Exceptions, Warnings };
+
+// Headings whose text holds a "+" of its own, which does not end their item.
+inline constexpr std::string_view kTwelveHourDutiesHeading = " 3+ 12 Hr Duty on";
+inline constexpr std::string_view kHardTime28DaysHeading = " 112+ Hours Hard in 28 on";
+inline constexpr std::string_view kHardTime90DaysHeading = " 300+ Hours Hard in 90 on";
+inline constexpr std::string_view kDutyIn28DaysHeading = " 192h+/28d On";
 
 // How flagged days of last month print.
 enum class LastMonthDays {
@@ -66,6 +74,12 @@ void ClearLegalityResults(TPilot& employee);
 
 // Sets the day flag of `list` on board day `day`; days outside 0..61 are ignored.
 void MarkDay(TPilot& employee, ItemList list, int day);
+
+// The items of an exceptions, warnings or duty-check list, in order and each
+// without its closing "+": every view of the lists shows them through this.
+// An item that begins with one of the headings above ends at the first "+"
+// after its heading; text after the last "+" is an item of its own.
+std::vector<std::string> ItemLines(std::string_view list);
 
 // Appends `text` followed by "+" to the list.
 void AppendItem(TPilot& employee, ItemList list, std::string_view text);

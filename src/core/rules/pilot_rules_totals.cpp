@@ -102,7 +102,7 @@ void CheckHardTimeIn28Days(RuleLine& line) {
         }
     }
     AppendDayItem(line.schedule, line.len, line.employee, ItemList::Exceptions,
-                  " 112+ Hours Hard in 28 on", exceptions, kHardTimeDayList);
+                  kHardTime28DaysHeading, exceptions, kHardTimeDayList);
 }
 
 void CheckHardTimeIn90Days(RuleLine& line) {
@@ -130,7 +130,7 @@ void CheckHardTimeIn90Days(RuleLine& line) {
         }
     }
     AppendDayItem(line.schedule, line.len, line.employee, ItemList::Exceptions,
-                  " 300+ Hours Hard in 90 on", exceptions, kHardTimeDayList);
+                  kHardTime90DaysHeading, exceptions, kHardTimeDayList);
 }
 
 void CheckTwelveHourDuties(RuleLine& line) {
@@ -162,8 +162,8 @@ void CheckTwelveHourDuties(RuleLine& line) {
             count = 0;
         }
     }
-    AppendDayItem(line.schedule, line.len, line.employee, ItemList::Exceptions, " 3+ 12 Hr Duty on",
-                  exceptions, kTwelveHourDutyDayList);
+    AppendDayItem(line.schedule, line.len, line.employee, ItemList::Exceptions,
+                  kTwelveHourDutiesHeading, exceptions, kTwelveHourDutyDayList);
 }
 
 void CheckDutyIn28Days(RuleLine& line) {
@@ -174,8 +174,8 @@ void CheckDutyIn28Days(RuleLine& line) {
             exceptions.FlagBoardDay(j);
         }
     }
-    AppendDayItem(line.schedule, line.len, line.employee, ItemList::Exceptions, " 192h+/28d On",
-                  exceptions, kDutyHoursDayList);
+    AppendDayItem(line.schedule, line.len, line.employee, ItemList::Exceptions,
+                  kDutyIn28DaysHeading, exceptions, kDutyHoursDayList);
 }
 
 }  // namespace tallow

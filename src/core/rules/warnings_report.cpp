@@ -7,6 +7,7 @@
 #include "core/model/text_format.h"
 #include "core/platform/desktop.h"
 #include "core/rules/block_rules.h"
+#include "core/rules/legality_items.h"
 
 namespace tallow {
 namespace {
@@ -16,13 +17,8 @@ enum class Items { Exceptions, Warnings };
 void AppendItems(std::vector<std::string>& lines, int row, const TPilot& employee,
                  std::string_view text) {
     const std::string prefix = Format("%d  %s: ", row + 1, employee.name.c_str());
-    while (!text.empty()) {
-        const size_t end = text.find('+');
-        lines.push_back(prefix + std::string(text.substr(0, end)));
-        if (end == std::string_view::npos) {
-            break;
-        }
-        text.remove_prefix(end + 1);
+    for (const std::string& item : ItemLines(text)) {
+        lines.push_back(prefix + item);
     }
 }
 

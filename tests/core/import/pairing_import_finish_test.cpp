@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/files/schedule_file.h"
 #include "core/import/pairing_import.h"
+#include "core/rules/build_blocks_steps.h"
 #include "prg_fixture.h"
 
 namespace tallow::testing {
@@ -111,6 +117,52 @@ TEST(PairingImportContinuousDuty, ShortPairingsReleasingBefore0200AfterTheirRepo
         ImportPairingText(*schedule, header.Line() + "\n", "V8", false, desktop);
         ASSERT_EQ(schedule->SeatCount(), 1);
         EXPECT_EQ(schedule->pairings[0].continuousDuty, c.continuous);
+    }
+}
+
+TEST(PairingImportContinuousDuty, TheFlagIsTheSameAfterSaveAndReopen) {
+    // March 2024: change at 02:00 on the 10th; November 2024: at 02:00 on the 3rd.
+    struct ReopenCase {
+        int month;
+        std::string date;
+        int report;
+        int tafb;
+        bool marked;
+        uint8_t continuous;
+    };
+    const ReopenCase cases[] = {
+        {1, "20240105", 930, 600, false, 1},    // 15:30 to 01:30
+        {1, "20240105", 600, 899, false, 1},    // 14:59 away, releasing at 00:59
+        {1, "20240105", 930, 630, false, 0},    // 02:00
+        {1, "20240105", 420, 600, true, 1},     // marked in the header
+        {3, "20240309", 1320, 239, false, 1},   // 01:59, just before the change
+        {11, "20241102", 1380, 150, false, 1},  // 01:30, before the change
+        // 02:00 becomes 01:00 at the change; the test is made on the time as read.
+        {11, "20241102", 1380, 180, false, 0},
+    };
+    for (const ReopenCase& c : cases) {
+        SCOPED_TRACE(c.date + " report " + std::to_string(c.report) + " tafb " +
+                     std::to_string(c.tafb));
+        auto schedule = MonthSchedule(CrewGroup::Captains, "YVRDH8CAV", c.month);
+        ScriptedDesktop desktop;
+        PrgHeader header;
+        header.date = c.date;
+        header.report = c.report;
+        header.tafb = c.tafb;
+        header.continuous = c.marked;
+        ImportPairingText(*schedule, header.Line() + "\n", "V8", false, desktop);
+        ASSERT_EQ(schedule->SeatCount(), 1);
+        ASSERT_EQ(schedule->pairings[0].continuousDuty, c.continuous);
+        const std::optional<std::string> bytes = ScheduleBytes(*schedule, FileKind::Working, {});
+        ASSERT_TRUE(bytes.has_value());
+
+        auto reopened = std::make_unique<TSchedule>();
+        reopened->DeleteAll();
+        ASSERT_TRUE(LoadScheduleBytes(*reopened, *bytes, "JAN24.jx2", desktop).loaded);
+        EXPECT_EQ(reopened->pairings[0].continuousDuty, c.continuous) << "right after the load";
+        BuildBlocksHooks hooks;
+        ASSERT_TRUE(RunBuildBlocksSteps(*reopened, desktop, hooks).built);
+        EXPECT_EQ(reopened->pairings[0].continuousDuty, c.continuous) << "after Build Blocks";
     }
 }
 

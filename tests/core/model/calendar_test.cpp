@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "support/scripted_desktop.h"
 
@@ -196,6 +197,45 @@ TEST(ExtendCalendarTest, DamagedEntriesStillGiveRealNames) {
     calendar.ExtendCalendar();
     EXPECT_EQ(calendar.days[61], (CalendarDate{1, 2, 1}));
     EXPECT_EQ(calendar.DayName(61).size(), 2u);
+}
+
+TEST(RestoreScheduleYearTest, FromTheYearTextOrElseFromTheCalendar) {
+    const struct {
+        const char* name;
+        Date start;
+        Date end;
+        const char* yearText;  // null: the one the period set
+        int32_t year;
+    } cases[] = {
+        {"YearText", Dmy(1, 4, 2027), Dmy(30, 4, 2027), nullptr, 2027},
+        {"YearTextOfAPeriodStartingTheYearBefore", Dmy(17, 12, 2026), Dmy(16, 1, 2027), nullptr,
+         2027},
+        {"YearTextWins", Dmy(1, 4, 2027), Dmy(30, 4, 2027), "2031", 2031},
+        {"EmptyText", Dmy(1, 4, 2027), Dmy(30, 4, 2027), "", 2027},
+        {"EmptyTextStartingTheYearBefore", Dmy(17, 12, 2026), Dmy(16, 1, 2027), "", 2027},
+        {"TextThatIsNoYear", Dmy(1, 12, 2026), Dmy(31, 12, 2026), "20X6", 2026},
+        {"NegativeText", Dmy(1, 12, 2026), Dmy(31, 12, 2026), "-5", 2026},
+        {"ZeroText", Dmy(1, 12, 2026), Dmy(31, 12, 2026), "0", 2026},
+    };
+    for (const auto& c : cases) {
+        ScriptedDesktop desktop;
+        ScheduleCalendar calendar;
+        ASSERT_TRUE(calendar.SetPeriod(c.start, c.end, desktop)) << c.name;
+        if (c.yearText != nullptr) {
+            calendar.yearText.fill('\0');
+            std::string(c.yearText).copy(calendar.yearText.data(), calendar.yearText.size() - 1);
+        }
+        calendar.scheduleYear = 0;
+        calendar.RestoreScheduleYear();
+        EXPECT_EQ(calendar.scheduleYear, c.year) << c.name;
+    }
+}
+
+TEST(RestoreScheduleYearTest, NoPeriodAndNoYearTextGiveNoYear) {
+    ScheduleCalendar calendar;
+    calendar.scheduleYear = 2025;
+    calendar.RestoreScheduleYear();
+    EXPECT_EQ(calendar.scheduleYear, 0);
 }
 
 TEST(DayNameTest, OutsideTheTableIsEmpty) {

@@ -219,20 +219,40 @@ TEST(PairValidate, ContinuousDutyFromTimesWhenTheSourceTextIsShort) {
     }
 }
 
-TEST(PairValidate, ContinuousDutyFromTheHeaderFlagWhenTheSourceTextIsLong) {
-    TPair flagged = OneDaySeat();
-    flagged.sourceText = std::string(112, ' ') + "Y" + std::string(10, ' ');
-    flagged.Validate(kDayCount, kAirports);
-    EXPECT_EQ(flagged.continuousDuty, 1);
-
-    // With a long text the times are not looked at.
-    TPair unflagged = OneDaySeat();
-    unflagged.sourceText = std::string(112, ' ') + "N" + std::string(10, ' ');
-    unflagged.reportTime = 1320;
-    unflagged.releaseTime = 360;
-    unflagged.tafb = 899;
-    unflagged.Validate(kDayCount, kAirports);
-    EXPECT_EQ(unflagged.continuousDuty, 0);
+TEST(PairValidate, ContinuousDutyOfAnImportedSeatAsTheImportTestsIt) {
+    // A text past column 112 is a pairing file's: its flag, or a short trip
+    // releasing before 02:00 by report and TAFB, whatever releaseTime holds.
+    const struct {
+        const char* name;
+        char flag;
+        int32_t report;
+        int32_t tafb;
+        int32_t releaseTime;
+        uint8_t continuous;
+    } cases[] = {
+        {"Marked", 'Y', 480, 520, 1000, 1},
+        {"MarkedAndLong", 'Y', 480, 2000, 1000, 1},
+        {"ReleasingAt0130", 'N', 1320, 210, 90, 1},
+        {"ReleasingAt0159", 'N', 1320, 239, 119, 1},
+        {"ReleasingAt0200", 'N', 1320, 240, 120, 0},
+        {"ReleasingAt0600", 'N', 1320, 480, 360, 0},
+        {"ReleasingAt1259", 'N', 1320, 899, 360, 0},
+        {"AwayFifteenHours", 'N', 660, 900, 120, 0},
+        {"ReleasingAfterTheReport", 'N', 0, 90, 90, 0},
+        // A clock change moved the release of these; the test takes the release as read.
+        {"MovedPast0200", 'N', 1320, 210, 150, 1},
+        {"MovedBefore0200", 'N', 1380, 180, 60, 0},
+    };
+    for (const auto& c : cases) {
+        TPair seat = OneDaySeat();
+        seat.sourceText = std::string(112, ' ') + c.flag + std::string(10, ' ');
+        seat.reportTime = c.report;
+        seat.tafb = c.tafb;
+        seat.releaseTime = c.releaseTime;
+        seat.Validate(kDayCount, kAirports);
+        EXPECT_EQ(seat.continuousDuty, c.continuous) << c.name;
+        EXPECT_EQ(seat.IsContinuousDuty(), c.continuous != 0) << c.name;
+    }
 }
 
 TEST(PairValidate, ValidationNeverClearsTheContinuousDutyFlag) {

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "baw_lin_fixture.h"
+#include "core/files/schedule_file.h"
 #include "core/platform/file_system.h"
 #include "core/reports/export_form.h"
 #include "support/temp_folder.h"
@@ -76,6 +78,22 @@ TEST(ExportPresetTest, MonthWithoutANameStillNamesTheFile) {
     form.Load();
 
     EXPECT_EQ(form.fileName, "25V8CA");
+}
+
+TEST(ExportPresetTest, AnOpenedMonthNamesTheFileWithItsOwnYear) {
+    ExportMonth saved;  // April 2025
+    saved.AddSeat(8101, {100}, "CA", "V8");
+    const std::optional<std::string> bytes = ScheduleBytes(saved.schedule, FileKind::Working, {});
+    ASSERT_TRUE(bytes.has_value());
+    // The program had an October 2009 month open before.
+    ExportMonth month(CrewGroup::Captains, Date::FromDmy(1, 10, 2009), Date::FromDmy(31, 10, 2009));
+    month.schedule.DeleteAll();
+    ASSERT_TRUE(LoadScheduleBytes(month.schedule, *bytes, kSchedulePath, month.desktop).loaded);
+    ExportForm form(month.schedule, month.desktop, month.files);
+
+    form.Load();
+
+    EXPECT_EQ(form.fileName, "AP25V8CA");
 }
 
 TEST(ExportEditTest, EditsTakeOnlyWhatTheirFieldHolds) {

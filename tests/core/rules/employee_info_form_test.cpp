@@ -111,6 +111,22 @@ TEST_F(EmployeeInfoFormTest, LoadShowsEveryField) {
     EXPECT_EQ(form.cars, std::vector<std::string>{"60/7 OK"});
 }
 
+TEST_F(EmployeeInfoFormTest, ListsKeepHeadingsThatHoldAPlusWhole) {
+    TPilot& e = Employee();
+    e.illegalitiesText =
+        " 112+ Hours Hard in 28 on 28+ 300+ Hours Hard in 90 on 1 C/Out+ 3+ 12 Hr Duty on Last "
+        "Month 3 C/O+ 192h+/28d On 5 C/O.+";
+    e.warningsText = " 3 Plus WOCL Intrusions. Check for Key In Hand > 3 Hours 05+";
+
+    const EmployeeInfoForm form = Loaded();
+    EXPECT_EQ(form.illegalities,
+              (std::vector<std::string>{
+                  " 112+ Hours Hard in 28 on 28", " 300+ Hours Hard in 90 on 1 C/Out",
+                  " 3+ 12 Hr Duty on Last Month 3 C/O", " 192h+/28d On 5 C/O."}));
+    EXPECT_EQ(form.warnings, std::vector<std::string>{
+                                 " 3 Plus WOCL Intrusions. Check for Key In Hand > 3 Hours 05"});
+}
+
 TEST_F(EmployeeInfoFormTest, CaptionsFollowTheCrewGroup) {
     const EmployeeInfoForm pilots = Loaded();
     EXPECT_EQ(pilots.QualificationCaptions(),

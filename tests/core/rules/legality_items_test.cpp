@@ -152,5 +152,35 @@ TEST(LegalityItems, ClearingEmptiesAllThreeTextsAndBothFlagTables) {
     EXPECT_TRUE(month.Flagged(row, false).empty());
 }
 
+TEST(LegalityItems, ItemLinesEndEachItemWhereTheRulesEndedIt) {
+    const struct {
+        const char* name;
+        std::string list;
+        std::vector<std::string> items;
+    } cases[] = {
+        {"Empty", "", {}},
+        {"PlainItems", " Rest 4 5+ Consec Days On 3+", {" Rest 4 5", " Consec Days On 3"}},
+        {"TwelveHourDuties", " 3+ 12 Hr Duty on 4+", {" 3+ 12 Hr Duty on 4"}},
+        {"HardTimeOneAfterTheOther",
+         " 112+ Hours Hard in 28 on 28+ 300+ Hours Hard in 90 on 1 C/Out+",
+         {" 112+ Hours Hard in 28 on 28", " 300+ Hours Hard in 90 on 1 C/Out"}},
+        {"DutyHoursAfterAnotherItem",
+         " Rest 4+ 192h+/28d On 5 C/O.+ 3+ 12 Hr Duty on Last Month 3 C/O+",
+         {" Rest 4", " 192h+/28d On 5 C/O.", " 3+ 12 Hr Duty on Last Month 3 C/O"}},
+        // A heading's own "+" counts only where the item begins with it.
+        {"HeadingTextLaterInAnItem", " Note 3+ 12 Hr Duty on 4+", {" Note 3", " 12 Hr Duty on 4"}},
+        // The duty-check log ends each of its lines, some of them in one piece.
+        {"DutyCheckLog",
+         "RULE CHECKING DATA ARRAYS+LNR IS LOCAL NIGHT REST+2LNR&SDFD+",
+         {"RULE CHECKING DATA ARRAYS", "LNR IS LOCAL NIGHT REST", "2LNR&SDFD"}},
+        {"TextAfterTheLastPlus", " Rest 4+ Rest 6", {" Rest 4", " Rest 6"}},
+        {"HeadingWithoutItsEnd", " 192h+/28d On 5", {" 192h+/28d On 5"}},
+        {"EmptyItems", "A++B+", {"A", "", "B"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ItemLines(c.list), c.items) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace tallow::testing::blocks

@@ -101,6 +101,43 @@ std::vector<std::string> Between(const std::vector<std::string>& lines, const st
     return items;
 }
 
+TEST(WarningsReportTest, HeadingsHoldingAPlusStayOneItem) {
+    AssignmentMonth month(CrewGroup::FirstOfficers);
+    const int row = month.AddEmployee("T0", kPlaceholderEmployee);
+    month.Row(row).illegalitiesText =
+        " 3+ 12 Hr Duty on 4+ 112+ Hours Hard in 28 on 28+ 300+ Hours Hard in 90 on 1 C/Out+"
+        " 192h+/28d On 5 C/O.+ Rest 6+";
+
+    const std::vector<std::string> lines = WarningsReportLines(month.schedule);
+
+    const std::vector<std::string> expected = {
+        "1  T0:  3+ 12 Hr Duty on 4",
+        "1  T0:  112+ Hours Hard in 28 on 28",
+        "1  T0:  300+ Hours Hard in 90 on 1 C/Out",
+        "1  T0:  192h+/28d On 5 C/O.",
+        "1  T0:  Rest 6",
+    };
+    EXPECT_EQ(Between(lines, "------- EXCEPTIONS -------", "------ WARNINGS  ------"), expected);
+}
+
+TEST(WarningsReportTest, ARuleBrokenOnARealLineGivesOneLinePerItem) {
+    AssignmentMonth month(CrewGroup::FirstOfficers);
+    const int row = month.AddEmployee("SMITH", 1001);
+    // Four weeks away with 5:00 hard time and 10:00 on duty a day: over 112 hours hard
+    // and 192 hours on duty in 28 days.
+    month.Hold(row, month.AddSeat(8101, 480, 28 * 1440 - 960, 28, 28 * 300, {0}), 0);
+
+    const std::vector<std::string> lines = WarningsReportLines(month.schedule);
+
+    const std::vector<std::string> expected = {
+        "1  SMITH:  112+ Hours Hard in 28 on 23 24 25 26 27 28 29 30 1 C/Out",
+        "1  SMITH:  60h/7d 2LNR Rules 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 "
+        "28",
+        "1  SMITH:  192h+/28d On 20 21 22 23 24 25 26 27 28 29 30 C/O.",
+    };
+    EXPECT_EQ(Between(lines, "------- EXCEPTIONS -------", "------ WARNINGS  ------"), expected);
+}
+
 TEST(WarningsReportTest, SectionsHoldTheCurrentAndTheOldRuleResults) {
     AssignmentMonth reported(CrewGroup::FirstOfficers);
     FillBrokenMonth(reported);
