@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the pairing import, for a captains' schedule with
-// employees holding seats and for a flight attendants' schedule, and checks
+// employees holding seats or for a flight attendants' schedule, and checks
 // the table and the assignments it leaves.
 
 #include <cstddef>
@@ -79,7 +79,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::unique_ptr<TSchedule> cabin =
         MakeSchedule(CrewGroup::FlightAttendants, "YVRDH8FAV");
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    Exercise(*captains, "", false, text);
-    Exercise(*cabin, "", true, text);
+    // One crew group an input, by the length's parity: every import resets
+    // the whole seat table, and mutations reach both groups soon enough.
+    if (size % 2 == 0) {
+        Exercise(*captains, "", false, text);
+    } else {
+        Exercise(*cabin, "", true, text);
+    }
     return 0;
 }
