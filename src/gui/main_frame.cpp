@@ -186,6 +186,10 @@ void MainFrame::SetMonthStatus(const std::string& timeBank, const PairingProgres
     gauge_->setFormat(FromBytes(progress.caption));
 }
 
+void MainFrame::ShowStatusText(const std::string& text) {
+    statusBar()->showMessage(FromBytes(text));
+}
+
 void MainFrame::Repaint() {
     if (boardWidget_ != nullptr) {
         boardWidget_->viewport()->update();

@@ -87,6 +87,7 @@ class MainFrame final : public QMainWindow, public BoardHost {
     void CommandsChanged() override { UpdateCommands(); }
     void SetCaption(const std::string& caption) override;
     void SetMonthStatus(const std::string& timeBank, const PairingProgress& progress) override;
+    void ShowStatusText(const std::string& text) override;
     void ShowSearchControls(bool shown, bool bidsCheck) override;
     void CloseFrame() override { close(); }
     void ShowToolWindow(ToolWindow window, bool shown) override;

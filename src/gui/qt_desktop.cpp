@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -190,6 +191,12 @@ PrintResult QtDesktop::Print(Printout& printout) {
     QPrinter& printer = printer_ != nullptr ? *printer_ : own;
     printer.setDocName(FromBytes(printout.JobName()));
     printer.setFromTo(1, printout.PageCount());
+    // Left alone, the dialog would offer the last printout's file, or one
+    // made of the home folder and the job's full path.
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        printer.setOutputFileName(
+            QDir::home().absoluteFilePath(FromPath(printout.PrintFileName())));
+    }
     QPrintDialog dialog(&printer, parent_);
     dialog.setMinMax(1, printout.PageCount());
     if (dialog.exec() != QDialog::Accepted) {

@@ -18,7 +18,6 @@ SummaryListDialog::SummaryListDialog(const QString& title, const std::vector<std
         list_->addItem(FromBytes(line));
     }
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    list_->selectAll();
     list_->setMinimumSize(520, 300);
 
     auto* copy = new QAction(this);
@@ -36,12 +35,15 @@ SummaryListDialog::SummaryListDialog(const QString& title, const std::vector<std
 
 void SummaryListDialog::CopySelection() {
     QStringList selected;
+    QStringList all;
     for (int i = 0; i < list_->count(); ++i) {
+        all += list_->item(i)->text();
         if (list_->item(i)->isSelected()) {
-            selected += list_->item(i)->text();
+            selected += all.back();
         }
     }
-    QGuiApplication::clipboard()->setText(selected.join(QLatin1Char('\n')));
+    QGuiApplication::clipboard()->setText(
+        (selected.isEmpty() ? all : selected).join(QLatin1Char('\n')));
 }
 
 }  // namespace tallow

@@ -1,6 +1,7 @@
 #pragma once
 // The summary list of an import's warnings: a title, one list box and OK.
-// Every line starts selected, so Ctrl+C copies the list again.
+// It opens with nothing selected; Ctrl+C copies the selected lines, or the
+// whole list when none is selected.
 
 #include <QDialog>
 #include <QListWidget>
@@ -17,7 +18,7 @@ class SummaryListDialog final : public QDialog {
     SummaryListDialog(const QString& title, const std::vector<std::string>& lines, QWidget* parent);
 
     QListWidget& List() { return *list_; }
-    // The selected lines, one per line, on the clipboard.
+    // The selected lines (every line when none is), one per line, on the clipboard.
     void CopySelection();
 
   private:

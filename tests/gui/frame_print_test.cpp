@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QProcess>
@@ -11,7 +12,9 @@
 #include <QTest>
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "gui/dialogs/qt_board_dialogs.h"
 #include "gui/program.h"
@@ -50,12 +53,20 @@ QString PdfText(const std::string& path) {
     return QString::fromUtf8(text.readAllStandardOutput()).simplified();
 }
 
+// The file the print dialog offers to print to.
+QString OfferedFile(QDialog& dialog) {
+    auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    EXPECT_NE(file, nullptr) << "the print dialog has no file name box";
+    return file == nullptr ? QString() : file->text();
+}
+
 TEST_F(MenuFrameTest, BlocksPrintOnThePrinterPrintSetupLeft) {
     QtDesktop real;
     MainFrame& frame =
         StartOnSampleMonth(real, [&real](MainFrame& shown) { AttachDesktop(real, shown); });
-    const std::string pdf = folder / "blocks.pdf";
-    frame.Dialogs().Printer().setOutputFileName(QString::fromStdString(pdf));
+    // A PDF file, as on a machine without printers.
+    frame.Dialogs().Printer().setOutputFormat(QPrinter::PdfFormat);
+    const std::string pdf = folder / "APR-Blocks.pdf";
 
     AwaitedDialog setup("Page Setup", [](QDialog& dialog) {
         for (QRadioButton* radio : dialog.findChildren<QRadioButton*>()) {
@@ -75,6 +86,7 @@ TEST_F(MenuFrameTest, BlocksPrintOnThePrinterPrintSetupLeft) {
     });
     AwaitedDialog print("Print", [&](QDialog& dialog) {
         EXPECT_NE(qobject_cast<QPrintDialog*>(&dialog), nullptr);
+        EXPECT_EQ(OfferedFile(dialog).toStdString(), pdf);
         dialog.accept();
     });
     Trigger("Fil&e/Print/&Print Blocks...");
@@ -86,6 +98,41 @@ TEST_F(MenuFrameTest, BlocksPrintOnThePrinterPrintSetupLeft) {
     ASSERT_TRUE(size.has_value());
     EXPECT_GT(size->first, size->second) << "landscape, as Print Setup left it";
     EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("Tallowbright Apr 2027 FINAL. Page 1")));
+}
+
+// Each printout offers a file of its own beside the month's file, whatever
+// the one before was printed to.
+TEST_F(MenuFrameTest, EachPrintoutOffersItsOwnFileBesideTheMonth) {
+    QtDesktop real;
+    MainFrame& frame =
+        StartOnSampleMonth(real, [&real](MainFrame& shown) { AttachDesktop(real, shown); });
+    frame.Dialogs().Printer().setOutputFormat(QPrinter::PdfFormat);
+    struct Case {
+        const char* item;
+        const char* file;
+    };
+    const Case cases[] = {{"Fil&e/Print/&Print Blocks...", "APR-Blocks.pdf"},
+                          {"Fil&e/Print/Print Pairin&gs...", "APR-VisualPairings.pdf"},
+                          {"Fil&e/Print/&Print Blocks...", "APR-Blocks.pdf"}};
+    for (const Case& c : cases) {
+        const std::string pdf = folder / c.file;
+        // Only the blocks ask whether this is a draft.
+        std::optional<AwaitedDialog> draft;
+        if (std::string_view(c.file) == "APR-Blocks.pdf") {
+            draft.emplace("Tallowbright - Print Blocks", [](QDialog& dialog) {
+                auto* box = qobject_cast<QMessageBox*>(&dialog);
+                ASSERT_NE(box, nullptr);
+                QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+            });
+        }
+        AwaitedDialog print("Print", [&](QDialog& dialog) {
+            EXPECT_EQ(OfferedFile(dialog).toStdString(), pdf) << c.item;
+            dialog.accept();
+        });
+        Trigger(c.item);
+        EXPECT_TRUE(print.Shown()) << c.item;
+        EXPECT_TRUE(std::filesystem::exists(pdf)) << pdf;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "frame_fixture.h"
 #include "gui/summary_list_dialog.h"
@@ -113,6 +115,33 @@ TEST(QtDesktop, SummaryListShowsTheLinesAndCopiesThem) {
     dialog.CopySelection();
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               "Employee 001234 not on roster\nCode XYZ unknown");
+}
+
+// The list opens with no line selected; Ctrl+C copies the lines clicked, or
+// every line while none is selected.
+TEST(QtDesktop, SummaryListOpensWithNothingSelected) {
+    const std::vector<std::string> lines = {"No Bid Found for ADAMS A  Emp Number 1001.",
+                                            "BAKER B Flagged as Bidding Reserve.",
+                                            "No Bid Found for CLARK C  Emp Number 1003."};
+    QtDesktop desktop;
+    OnNextDialog([&](QDialog& dialog) {
+        auto* list = dialog.findChild<QListWidget*>();
+        ASSERT_NE(list, nullptr);
+        EXPECT_TRUE(list->selectedItems().isEmpty());
+
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+                  lines[0] + "\n" + lines[1] + "\n" + lines[2]);
+
+        const QRect second = list->visualItemRect(list->item(1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+        ASSERT_EQ(list->selectedItems().size(), 1);
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), lines[1]);
+        dialog.accept();
+    });
+    desktop.ShowList("Missing Bids / Warnings.  List Copied to Windows Clipboard", lines);
 }
 
 // Programs found on a PATH the test sets, and the PATH restored after.

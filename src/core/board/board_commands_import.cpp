@@ -50,8 +50,9 @@ bool BoardWindow::ExecuteImport(int id) {
 }
 
 void BoardWindow::ImportDone(bool closeBoard) {
-    if (closeBoard) {
+    if (closeBoard && view_.boardBuilt) {
         CloseBoard();
+        host_.ShowStatusText(std::string(kBoardClosedByImportText));
     }
     ScheduleChanged();
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The board's modal dialogs for the import, report, export and print
-// commands. The board loads each form before it runs its dialog; the dialog
-// shows the form, writes what the user typed back into it, runs the form's
-// own buttons, and returns true when it was closed with OK. The Qt dialogs
-// implement it; tests script the answers.
+// commands and File New. The board loads each form before it runs its
+// dialog; the dialog shows the form, writes what the user typed back into
+// it, runs the form's own buttons, and returns true when it was closed with
+// OK. The Qt dialogs implement it; tests script the answers.
 
 #include <cstddef>
 #include <functional>
@@ -20,8 +20,10 @@ class GlobalInfoForm;
 class ImportBawLinForm;
 class LoadPairsOnlyForm;
 class MoveEmployeeForm;
+class NewFileWizardForm;
 class OtherAssignmentForm;
 class QuickEmployeeForm;
+class SetupMonthForm;
 class ViewerExportForm;
 class WhoIsLegalForm;
 
@@ -83,6 +85,14 @@ class BoardDialogs {
     virtual bool RunOtherAssignmentDialog(OtherAssignmentForm& form) = 0;
     // "Move Employee on Roster": OK calls form.Ok().
     virtual bool RunMoveEmployeeDialog(MoveEmployeeForm& form) = 0;
+
+    // The dialogs of File New.
+    // "Create a New File Wizard": Back and Next call the form's own steps;
+    // true when closed with "Finished", false with "Cancel".
+    virtual bool RunNewFileWizardDialog(NewFileWizardForm& form) = 0;
+    // "Setup Month": each movement of a scroll bar goes to the form at once;
+    // "Info" calls `info`.
+    virtual bool RunSetupMonthDialog(SetupMonthForm& form, const std::function<void()>& info) = 0;
 };
 
 }  // namespace tallow

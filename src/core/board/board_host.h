@@ -36,6 +36,8 @@ class BoardHost {
     virtual void SetCaption(const std::string& caption) = 0;
     // The month's time bank total for the status bar and the pairing gauge.
     virtual void SetMonthStatus(const std::string& timeBank, const PairingProgress& progress) = 0;
+    // A note in the status bar, until the next one or a hover text replaces it.
+    virtual void ShowStatusText(const std::string& text) = 0;
     // The search box and the search check boxes; `bidsCheck` shows "Bids".
     virtual void ShowSearchControls(bool shown, bool bidsCheck) = 0;
     // "E&xit": the frame closes, asking the board first.

@@ -1,7 +1,11 @@
 #include "core/board/board_layout.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
+
+#include "core/platform/text_fit.h"
 
 namespace tallow {
 namespace {
@@ -17,6 +21,19 @@ constexpr int kColumnOverhang = 2;
 constexpr int kRowOverhang = 1;
 constexpr double kFarAway = 1.0e9;
 
+// A day's texts start 2 pixels in and keep 2 pixels from its right edge.
+constexpr int kCellMargins = 4;
+constexpr int kSmallestCellFont = 6;
+
+// The largest of `font`'s steps in which any three-letter code and any
+// four-digit pairing number fit a day.
+Font CellFont(const Font& font, int dayWidth, Canvas& canvas) {
+    const std::string letters = WidestRun(canvas, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", font, 3);
+    const std::string digits = WidestRun(canvas, "0123456789", font, 4);
+    const std::array<std::string_view, 2> widest = {letters, digits};
+    return FontFitting(canvas, widest, {font, kSmallestCellFont}, dayWidth - kCellMargins);
+}
+
 }  // namespace
 
 void LayoutBoard(BoardView& view, Canvas& canvas) {
@@ -28,6 +45,8 @@ void LayoutBoard(BoardView& view, Canvas& canvas) {
     view.headerHeight = std::max(40, 2 * view.rowHeight + 3);
     view.creditX = std::max(90, view.namesWidth - 6 * charWidth - 2);
     view.daysOffX = std::max(75, view.creditX - 3 * charWidth - 7);
+    view.cellFont = CellFont(view.boardFont, view.dayWidth, canvas);
+    view.cellBoldFont = CellFont(view.boardBoldFont, view.dayWidth, canvas);
 }
 
 ScrollRanges BoardScrollRanges(int employeeCount) {

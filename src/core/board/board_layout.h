@@ -21,7 +21,9 @@ struct ScrollRanges {
 };
 
 // Sets dayWidth, rowHeight, namesWidth, headerHeight, creditX and daysOffX
-// from the board font's metrics on `canvas` and the paddings.
+// from the board font's metrics on `canvas` and the paddings, and the day
+// cells' fonts: the board fonts, or where their letters are too wide for a
+// day, the largest smaller size of their family that fits.
 void LayoutBoard(BoardView& view, Canvas& canvas);
 ScrollRanges BoardScrollRanges(int employeeCount);
 

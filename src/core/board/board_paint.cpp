@@ -33,6 +33,10 @@ void BoardPaint::DrawText(int x, int y, std::string_view text, Color color) cons
     canvas.Text({x, y}, text, Style(color));
 }
 
+void BoardPaint::DrawCellText(int x, int y, std::string_view text, Color color) const {
+    canvas.Text({x, y}, text, Style(color, view.cellFont));
+}
+
 void BoardPaint::DrawLine(Point from, Point to, Color color, LineStyle style) const {
     canvas.Line(from, to, Pen{color, 1, style});
 }

@@ -41,6 +41,8 @@ class BoardPaint {
     TextStyle Style(Color color) const;
     TextStyle Style(Color color, const Font& font) const;
     void DrawText(int x, int y, std::string_view text, Color color) const;
+    // A text inside a day cell, in the cell font.
+    void DrawCellText(int x, int y, std::string_view text, Color color) const;
     void DrawLine(Point from, Point to, Color color, LineStyle style = LineStyle::Solid) const;
 
     int ColumnLeft(int column) const { return tallow::ColumnLeft(view, column); }

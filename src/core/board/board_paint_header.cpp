@@ -53,6 +53,10 @@ void PaintDayHeader(const BoardPaint& paint) {
     const IndexRange columns = ColumnsMeeting(view, paint.update, paint.firstColumn, n + 30);
     for (int c = columns.first; c <= columns.last; ++c) {
         const auto day = static_cast<size_t>(c);
+        // A reset month has no dates to show.
+        if (paint.schedule.days[day].day == 0) {
+            continue;
+        }
         const int centre = paint.ColumnLeft(c) + 1 + view.dayWidth / 2;
         auto draw = [&](int band, std::string_view text, Color color) {
             TextStyle style = paint.Style(color);

@@ -32,12 +32,10 @@ void PaintLastMonthHeader(const BoardPaint& paint) {
             {paint.ColumnLeft(c) + 1 + view.dayWidth / 2, paint.headerTop + part + lift},
             Format("%02d", day), style);
     }
+    // Once, in the top band: the day numbers have the band below.
     if (paint.firstColumn <= kCaptionColumn) {
-        const int left = paint.ColumnLeft(kCaptionColumn);
-        for (int band : {0, 1}) {
-            paint.DrawText(left, paint.headerTop + band * part, "L  A  S  T   M  O  N  T  H",
-                           kYellow);
-        }
+        paint.DrawText(paint.ColumnLeft(kCaptionColumn), paint.headerTop + lift,
+                       "L  A  S  T   M  O  N  T  H", kYellow);
     }
 }
 
@@ -73,7 +71,8 @@ void PaintHistory(const BoardPaint& paint, int top, const TPilot& employee) {
         const std::string& code = employee.historyCode[day];
         if (!code.empty() &&
             Rect{left, top, left + view.dayWidth, cells.bottom}.Intersects(cells)) {
-            paint.DrawText(left + 2, top + 4, ShownHistoryCode(code, view.showFullPair), kBlack);
+            paint.DrawCellText(left + 2, top + 4, ShownHistoryCode(code, view.showFullPair),
+                               kBlack);
         }
     }
     paint.canvas.PopClip();

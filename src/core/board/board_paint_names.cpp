@@ -7,6 +7,7 @@
 #include "core/board/board_paint.h"
 #include "core/board/days_off_color.h"
 #include "core/model/text_format.h"
+#include "core/platform/text_fit.h"
 #include "core/rules/days_off.h"
 
 namespace tallow {
@@ -18,6 +19,8 @@ constexpr Color kLimitFrame{102, 178, 255};
 constexpr Color kPurple{153, 50, 204};
 constexpr Color kDarkGreen{0, 100, 0};
 constexpr int32_t kFramedMaxCredit = 4500;  // a lowered maximum below 75:00 is framed
+// Room kept between the name's last whole letter and the days-off count's column.
+constexpr int kNameGap = 3;
 
 struct Qualification {
     bool filled = false;
@@ -101,8 +104,11 @@ void PaintNamesArea(const BoardPaint& paint, int top, int employeeRow, NamePrefi
     const std::string name =
         Format("%d %.*s%s", employeeRow + 1, static_cast<int>(qualification.prefix.size()),
                qualification.prefix.data(), employee.name.c_str());
+    // Whole letters only, so that a cut name does not touch the count beside it.
+    const std::string_view shown =
+        FittingStart(paint.canvas, name, view.boardFont, box.Width() - kNameGap);
     paint.canvas.PushClip(box);
-    paint.DrawText(box.left, box.top, name, NameColor(paint, employee));
+    paint.DrawText(box.left, box.top, shown, NameColor(paint, employee));
     paint.canvas.PopClip();
 
     if (employee.ageMedFlags == 2 || employee.ageMedFlags == 3) {

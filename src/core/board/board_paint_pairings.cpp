@@ -60,11 +60,14 @@ void PaintRequestedDaysOff(const BoardPaint& paint, const PairingBar& p, const T
     }
 }
 
+// The number starts just inside its bar, as far as its day's column lets it.
 void PaintNumber(const BoardPaint& paint, const PairingBar& p, int top) {
     const std::string number = PairingNumberText(p.pairing.number, paint.view.showFullPair);
     const bool french = paint.cabinCrew && Contains(p.pairing.displayText, "FRENCH PAIRING");
-    const Font& font = french ? paint.view.boardBoldFont : paint.view.boardFont;
-    paint.canvas.Text({p.left + 2, top + 4}, number, paint.Style(kBlack, font));
+    const Font& font = french ? paint.view.cellBoldFont : paint.view.cellFont;
+    const int lastX = p.left + paint.view.dayWidth - 2 - paint.canvas.TextWidth(number, font);
+    const int x = std::max(p.left + 2, std::min(p.bar.left + 1, lastX));
+    paint.canvas.Text({x, top + 4}, number, paint.Style(kBlack, font));
     if (paint.cabinCrew && p.purser) {
         paint.DrawLine({p.left + 3, top + 5}, {p.left + paint.view.dayWidth - 3, top + 5}, kBlack);
     }
@@ -88,7 +91,8 @@ void PaintLayovers(const BoardPaint& paint, const PairingBar& p, int top) {
     const bool full = paint.view.showFullLayOver;
     for (size_t i = 0; i < StationCount(route); ++i) {
         const int left = paint.ColumnLeft(p.start + 1 + static_cast<int>(i));
-        paint.DrawText(full ? left + 2 : left + 5, top + 4, StationLabel(route, i, full), kBlack);
+        paint.DrawCellText(full ? left + 2 : left + 5, top + 4, StationLabel(route, i, full),
+                           kBlack);
     }
 }
 

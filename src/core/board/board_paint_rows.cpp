@@ -110,7 +110,7 @@ void PaintRequests(const BoardPaint& paint, int top, const TPilot& employee,
             continue;
         }
         const int left = paint.ColumnLeft(c);
-        paint.DrawText(code.size() >= 3 ? left + 3 : left + 6, top + 4, code, kBlue);
+        paint.DrawCellText(code.size() >= 3 ? left + 3 : left + 6, top + 4, code, kBlue);
     }
 }
 
@@ -141,7 +141,7 @@ void PaintToolboxCodes(const BoardPaint& paint, int top, const TPilot& employee,
         const uint8_t request = employee.dayOffRequest[day];
         const Color color = request != 0 && !RequestMatchesCode(code, request) ? kRed : kBlack;
         const int x = code.size() >= 3 ? left + 2 : (code.size() == 2 ? left + 5 : left + 8);
-        paint.DrawText(x, top + 4, code.substr(0, 3), color);
+        paint.DrawCellText(x, top + 4, code.substr(0, 3), color);
     }
 }
 

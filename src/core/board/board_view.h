@@ -49,6 +49,10 @@ struct BoardView {
 
     Font boardFont{"Arial", 16, 7, false};
     Font boardBoldFont{"Arial", 14, 5, true};
+    // The texts inside the day cells (codes, pairing numbers, stations): the
+    // board fonts, made smaller by the layout where they are too wide for a day.
+    Font cellFont = boardFont;
+    Font cellBoldFont = boardBoldFont;
     Font smallFont{"Arial", 12, 5, false};
     BoardColors customColors = ToBoardColors(kDefaultCustomColors);
 

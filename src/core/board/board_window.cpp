@@ -174,7 +174,7 @@ bool BoardWindow::Execute(int id) {
     }
     switch (id) {
         case cmd::kNew:
-            fileCommands_.New();
+            NewFile();
             break;
         case cmd::kOpen:
             fileCommands_.OpenWithDialog();
@@ -253,6 +253,7 @@ void BoardWindow::BuildBlocks(bool showPairings, bool showToolbox, bool showBids
     }
     RecomputeDisplayedRows();
     UpdateMonthStatus();
+    host_.ShowStatusText({});
     host_.Repaint();
     host_.CommandsChanged();
     schedule.logFile.Write("BuildBlocksEnd\n");

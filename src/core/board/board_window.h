@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/board/board_damage.h"
@@ -30,6 +31,10 @@
 namespace tallow {
 
 struct CopyBoard;
+
+// The status bar's note when an absences or last-month import has closed the board.
+inline constexpr std::string_view kBoardClosedByImportText =
+    "The import closed the board. Build Blocks (Build menu) shows the month again.";
 
 // Switches read from the settings at set-up.
 struct BoardSwitches {
@@ -137,6 +142,12 @@ class BoardWindow final : public DocumentWindow {
     void ShowToolWindows(bool pairings, bool toolbox);
     void ShowKeyboardShortcuts();
     void EditSharedNotes();
+
+    // File New: the period dates, then the new-file wizard and, once it has
+    // saved the file, Build Blocks.
+    void NewFile();
+    // The Setup Month dialog that ends the wizard's first step.
+    void SetUpNewMonth();
 
     // The import commands; false for any other id.
     bool ExecuteImport(int id);

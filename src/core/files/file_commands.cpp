@@ -206,14 +206,14 @@ bool FileCommands::CanClose() {
     return true;
 }
 
-void FileCommands::New() {
+bool FileCommands::New() {
     const bool confirmed =
         schedule_.modified != 0
             ? AskYesNo(services_.desktop, "All changes to file will be lost. Delete Anyway",
                        "Caution!")
             : AskYesNo(services_.desktop, "Would you like to create a new file", "Tallowbright");
     if (!confirmed) {
-        return;
+        return false;
     }
     schedule_.logFile.Write("FileNewBegin\n");
     window_.CloseBoard();
@@ -225,15 +225,7 @@ void FileCommands::New() {
 
     SetDatesForm dates;
     dates.Load(services_.clock.Today());
-    if (!window_.RunSetDatesDialog(dates)) {
-        return;
-    }
-    ShowInfo(services_.desktop,
-             "The new-file wizard is not available in this version of Tallowbright. The new "
-             "month's dates are set, but the crew group, toolbox, roster, absences, last month's "
-             "data and pairings cannot be loaded yet. Open an existing schedule file to work on "
-             "it.",
-             "Tallowbright", MessageIcon::Information);
+    return window_.RunSetDatesDialog(dates);
 }
 
 }  // namespace tallow

@@ -53,7 +53,9 @@ class FileCommands {
     void CountBoardAssignment();
     // Asks about unsaved changes; true when the program may close.
     bool CanClose();
-    void New();
+    // File New up to the period dates; true when they were set, and the
+    // new-file wizard follows.
+    bool New();
 
     uint8_t AutoSaveCountdown() const { return autoSaveCountdown_; }
     int AssignmentsSinceBackup() const { return assignmentsSinceBackup_; }

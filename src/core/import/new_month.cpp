@@ -166,6 +166,7 @@ bool NewMonthSteps::LoadLastMonth() {
 }
 
 bool NewMonthSteps::LoadPairings() {
+    lastImport_.reset();
     const std::optional<std::string> path = ChoosePairingFile(desktop_, settings_);
     if (!path) {
         return false;

@@ -151,7 +151,8 @@ class NewMonthSteps {
     std::string_view StatusText(NewMonthStatus line) const {
         return Done(line) ? kDone : kNotLoaded;
     }
-    // The last pairing load's result, for the caption and the pairing listing.
+    // The last pairing load's result, for the caption and the pairing
+    // listing; none when its chooser was cancelled.
     const std::optional<PairingImportResult>& LastPairingImport() const { return lastImport_; }
 
   private:

@@ -129,6 +129,7 @@ class SegmentSummary::Table {
             return kNone;
         }
         cityPairs_.push_back(std::string(departure) + "-" + std::string(arrival));
+        cells_.resize(cityPairs_.size() * kMaxColumnCodes);
         rowOf_.Insert(key, cityPairs_.size() - 1);
         return cityPairs_.size() - 1;
     }
@@ -151,7 +152,9 @@ class SegmentSummary::Table {
     RowIndex rowOf_;
     std::vector<std::string> codes_;
     std::vector<uint64_t> codeKeys_;
-    std::vector<Cell> cells_ = std::vector<Cell>(kMaxCityPairs * kMaxColumnCodes);
+    // A row of cells for each city pair, grown with them: most imports see
+    // few of the pairs the table has room for.
+    std::vector<Cell> cells_;
 };
 
 SegmentSummary::SegmentSummary() : table_(std::make_unique<Table>()) {}

@@ -43,7 +43,9 @@ void TSchedule::ZeroData(bool employeesToo, bool pairingsToo) {
         employeeCount = 0;
     }
     if (pairingsToo) {
-        for (size_t s = 0; s < static_cast<size_t>(kMaxPairings); ++s) {
+        // The usable seats, never past the table, whatever it holds.
+        const size_t seats = std::min(pairings.size(), static_cast<size_t>(kMaxPairings));
+        for (size_t s = 0; s < seats; ++s) {
             pairings[s].Clear();
         }
         lastPairing = -1;
@@ -67,8 +69,9 @@ void TSchedule::DeleteAll() {
     setup[kCheckPilotMaxCredit] = kDefaultCheckPilotMaxCredit;
     setup[kSetupFirstWeekday] = 0;
     setup[kSetupDayCount] = 0;
-    dayCount = 0;
-    firstWeekday = 0;
+    // The whole calendar, not only the period's length: a load that fails
+    // must not leave the previous month's dates, names and weekends behind.
+    static_cast<ScheduleCalendar&>(*this) = ScheduleCalendar{};
 
     currentPairing = 0;
     fileName.clear();
@@ -80,7 +83,6 @@ void TSchedule::DeleteAll() {
     for (std::string& filter : pairingFilters) {
         filter.clear();
     }
-    previousDays.fill(CalendarDate{});
     dayBalance.fill(0);
     lastBlockHolder = 0;
     reservedWord = 0;

@@ -19,6 +19,9 @@ class Printout {
   public:
     virtual ~Printout() = default;
     virtual std::string JobName() const = 0;
+    // The file offered when the printer writes to a file; a bare name lies
+    // in the user's home folder.
+    virtual std::string PrintFileName() const = 0;
     virtual int PageCount() const = 0;
     virtual LogicalPage Page() const = 0;
     // page counts from 1.

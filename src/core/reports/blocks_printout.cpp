@@ -10,7 +10,9 @@
 #include "core/model/schedule.h"
 #include "core/model/text_format.h"
 #include "core/model/time_text.h"
+#include "core/platform/text_fit.h"
 #include "core/reports/day_line_width.h"
+#include "core/reports/print_file_name.h"
 #include "core/rules/block_credit.h"
 
 namespace tallow {
@@ -28,6 +30,12 @@ constexpr int kOpenSeatStep = 10;
 constexpr int kDashLength = 10;
 constexpr int32_t kCarryInRest = 660;
 constexpr Color kRequestGrey{128, 128, 128};
+constexpr std::string_view kCarryInLabel = "CARRYIN";
+// A day's text keeps 2 units from each of its lines, and shrinks down to
+// this height before it is cut.
+constexpr int kDayTextRoom = kCell - 4;
+constexpr int kSmallestText = 5;
+constexpr int kTextGap = 2;
 
 // Flight attendants' absences print as plain leave.
 constexpr std::array<std::string_view, 7> kCabinLeaveCodes = {"PSD", "MED", "WCB", "LTD",
@@ -145,6 +153,10 @@ std::string TBlocksOut::JobName() const {
     return schedule_.fileName;
 }
 
+std::string TBlocksOut::PrintFileName() const {
+    return tallow::PrintFileName(schedule_, "Blocks");
+}
+
 int TBlocksOut::PageCount() const {
     return pageCount_;
 }
@@ -211,61 +223,100 @@ void TBlocksOut::DrawLine(const PrintedLine& line, int top, Canvas& canvas) cons
                 Format("%d %-9s", line.number, employee.name.substr(0, 9).c_str()), left);
     canvas.Text({CellLeft(0), top + kSecondTextLine}, line.credit, left);
 
-    const int days = schedule_.PeriodDays();
-    const int64_t carryIn = int64_t{employee.legalCheckIn} - kCarryInRest;
-    if (carryIn > 0) {
-        const int64_t monthWidth = int64_t{days} * kCell;
-        const auto width = static_cast<int>(std::min(carryIn * kCell / 1440, monthWidth));
-        canvas.FrameRect({DayLeft(0), top, DayLeft(0) + width, top + kCell}, Thin());
-        TextStyle label = left;
-        label.opaque = true;
-        canvas.Text({DayLeft(0) + 1, top + kFirstTextLine}, "CARRYIN", label);
+    const std::vector<DayText> texts = UpperDayTexts(line.row);
+    DrawCarryIn(line.row, top, texts, canvas);
+    for (const DayText& text : texts) {
+        DrawFitted(canvas, {DayCentre(text.day), top + kFirstTextLine}, text.text, centred,
+                   kDayTextRoom, kSmallestText);
     }
-
+    const int days = schedule_.PeriodDays();
     for (int d = 0; d < days; ++d) {
         const auto entry = static_cast<size_t>(d);
         const int32_t held = employee.dayPairing[entry];
         if (held >= 0 && held < SeatsInUse(schedule_)) {
-            DrawPairing(held, line.row, d, top, canvas);
-        } else if (held == kDayToolbox) {
-            const std::string& code = employee.dayCode[entry];
-            const bool leave = IsCabin() && IsCabinLeave(code);
-            canvas.Text({DayCentre(d), top + kFirstTextLine}, leave ? "LOA" : code, centred);
+            DrawPairingMarks(held, line.row, d, top, canvas);
         }
         const std::string request = DayOffRequestName(employee.dayOffRequest[entry]);
         if (printXes_ && !request.empty()) {
-            canvas.Text({DayCentre(d), top + kSecondTextLine}, request,
-                        Style(TextAlign::Center, kRequestGrey));
+            DrawFitted(canvas, {DayCentre(d), top + kSecondTextLine}, request,
+                       Style(TextAlign::Center, kRequestGrey), kDayTextRoom, kSmallestText);
         }
     }
     canvas.Line({CellLeft(0), top + kCell}, {DayLeft(days), top + kCell}, Thin());
 }
 
-void TBlocksOut::DrawPairing(int seatIndex, int row, int day, int top, Canvas& canvas) const {
+std::vector<TBlocksOut::DayText> TBlocksOut::UpperDayTexts(int row) const {
+    const TPilot& employee = schedule_.employees[static_cast<size_t>(row)];
+    const int days = schedule_.PeriodDays();
+    std::vector<DayText> texts;
+    for (int d = 0; d < days; ++d) {
+        const auto entry = static_cast<size_t>(d);
+        const int32_t held = employee.dayPairing[entry];
+        if (held >= 0 && held < SeatsInUse(schedule_)) {
+            const TPair& seat = schedule_.pairings[static_cast<size_t>(held)];
+            texts.push_back({d, Format("%04d", seat.number)});
+            if (seat.continuousDuty != 0 || seat.lengthDays <= 1) {
+                continue;
+            }
+            // One layover station a day after the start, as far as the month goes.
+            int next = d + 1;
+            for (size_t at = 0; at + 3 <= seat.route.size() && next < days; at += 3, ++next) {
+                texts.push_back({next, seat.route.substr(at + 1, 2)});
+            }
+        } else if (held == kDayToolbox && !employee.dayCode[entry].empty()) {
+            const std::string& code = employee.dayCode[entry];
+            texts.push_back({d, IsCabin() && IsCabinLeave(code) ? "LOA" : code});
+        }
+    }
+    return texts;
+}
+
+// The box of the rest carried into the month, labelled in the room the
+// line's first day text leaves.
+void TBlocksOut::DrawCarryIn(int row, int top, const std::vector<DayText>& texts,
+                             Canvas& canvas) const {
+    const TPilot& employee = schedule_.employees[static_cast<size_t>(row)];
+    const int64_t carryIn = int64_t{employee.legalCheckIn} - kCarryInRest;
+    if (carryIn <= 0) {
+        return;
+    }
+    const int days = schedule_.PeriodDays();
+    const int64_t monthWidth = int64_t{days} * kCell;
+    const auto width = static_cast<int>(std::min(carryIn * kCell / 1440, monthWidth));
+    canvas.FrameRect({DayLeft(0), top, DayLeft(0) + width, top + kCell}, Thin());
+
+    const Font font = Style(TextAlign::Center).font;
+    int free = DayLeft(days);
+    for (const DayText& text : texts) {
+        const int shown = std::min(canvas.TextWidth(text.text, font), kDayTextRoom);
+        free = std::min(free, DayCentre(text.day) - shown / 2 - kTextGap);
+    }
+    const int labelLeft = DayLeft(0) + 1;
+    const int room = free - labelLeft;
+    TextStyle label = Style(TextAlign::Left);
+    label.opaque = true;
+    label.font = FontFitting(canvas, kCarryInLabel, {label.font, kSmallestText}, room);
+    // Whole or not at all: a sliver of a cut letter would read as a stray mark.
+    if (canvas.TextWidth(kCarryInLabel, label.font) > room) {
+        return;
+    }
+    canvas.Text({labelLeft, top + kFirstTextLine}, kCarryInLabel, label);
+}
+
+void TBlocksOut::DrawPairingMarks(int seatIndex, int row, int day, int top, Canvas& canvas) const {
     const TPair& seat = schedule_.pairings[static_cast<size_t>(seatIndex)];
-    const TextStyle centred = Style(TextAlign::Center);
-    canvas.Text({DayCentre(day), top + kFirstTextLine}, Format("%04d", seat.number), centred);
     if (IsCabin() && seat.position == "PU") {
         canvas.Line({DayLeft(day), top + 1}, {DayLeft(day + 1), top + 1}, Pen{kBlack, 2});
     }
-    if (seat.continuousDuty != 0) {
-        const TPilot& employee = schedule_.employees[static_cast<size_t>(row)];
-        if (employee.dayPairing[static_cast<size_t>(day) + 1] == kDayFree) {
-            const int right = DayLeft(day + 1);
-            // Under the number: at its height the dash would strike the last digit.
-            const int y = top + kSecondTextLine + 5;
-            canvas.Line({right - kDashLength, y}, {right, y}, Thin());
-        }
+    if (seat.continuousDuty == 0) {
         return;
     }
-    if (seat.lengthDays <= 1) {
-        return;
-    }
-    // One layover station a day after the start, as far as the month goes.
-    int next = day + 1;
-    for (size_t at = 0; at + 3 <= seat.route.size() && next < schedule_.PeriodDays();
-         at += 3, ++next) {
-        canvas.Text({DayCentre(next), top + kFirstTextLine}, seat.route.substr(at + 1, 2), centred);
+    const TPilot& employee = schedule_.employees[static_cast<size_t>(row)];
+    if (employee.dayPairing[static_cast<size_t>(day) + 1] == kDayFree) {
+        const int right = DayLeft(day + 1);
+        // Under the number: at its height the dash would strike the last digit.
+        const int y = top + kSecondTextLine + 5;
+        canvas.Line({right - kDashLength, y}, {right, y}, Thin());
     }
 }
 
@@ -286,7 +337,8 @@ void TBlocksOut::DrawFooter(int slot, Canvas& canvas) const {
                             ? 1
                             : 0;
         }
-        canvas.Text({DayCentre(d), reservesTop + kFirstTextLine}, Format("%d", reserves), centred);
+        DrawFitted(canvas, {DayCentre(d), reservesTop + kFirstTextLine}, Format("%d", reserves),
+                   centred, kDayTextRoom, kSmallestText);
     }
 
     const int openTop = RowTop(kFirstLineRow + slot + 1);
@@ -296,7 +348,8 @@ void TBlocksOut::DrawFooter(int slot, Canvas& canvas) const {
         for (int s = 0; s < SeatsInUse(schedule_); ++s) {
             const TPair& seat = schedule_.pairings[static_cast<size_t>(s)];
             if (IsOpen(seat.operates[static_cast<size_t>(d)])) {
-                canvas.Text({DayCentre(d), y}, Format("%04d", seat.number), centred);
+                DrawFitted(canvas, {DayCentre(d), y}, Format("%04d", seat.number), centred,
+                           kDayTextRoom, kSmallestText);
                 y += kOpenSeatStep;
             }
         }

@@ -25,6 +25,7 @@ class TBlocksOut final : public Printout {
     TBlocksOut(TSchedule& schedule, Desktop& desktop, bool draft, bool printXes);
 
     std::string JobName() const override;
+    std::string PrintFileName() const override;
     int PageCount() const override;
     LogicalPage Page() const override;
     void DrawPage(int page, Canvas& canvas) override;
@@ -35,10 +36,18 @@ class TBlocksOut final : public Printout {
         int number = 0;      // shown before the name
         std::string credit;  // the credit and the carried credit
     };
+    // A text centred on a day's upper line.
+    struct DayText {
+        int day = 0;
+        std::string text;
+    };
 
     void DrawHeader(int page, Canvas& canvas) const;
     void DrawLine(const PrintedLine& line, int top, Canvas& canvas) const;
-    void DrawPairing(int seatIndex, int row, int day, int top, Canvas& canvas) const;
+    // Pairing numbers, layover stations and toolbox codes of a line.
+    std::vector<DayText> UpperDayTexts(int row) const;
+    void DrawCarryIn(int row, int top, const std::vector<DayText>& texts, Canvas& canvas) const;
+    void DrawPairingMarks(int seatIndex, int row, int day, int top, Canvas& canvas) const;
     void DrawFooter(int slot, Canvas& canvas) const;
     bool IsCabin() const;
 

@@ -6,7 +6,9 @@
 #include "core/model/schedule.h"
 #include "core/model/text_format.h"
 #include "core/pairings/pair_lanes.h"
+#include "core/platform/text_fit.h"
 #include "core/reports/day_line_width.h"
+#include "core/reports/print_file_name.h"
 
 namespace tallow {
 namespace {
@@ -21,6 +23,11 @@ constexpr int kFirstLaneRow = 6;
 constexpr int kSortNoteOffset = 45;
 constexpr int kStarsOffset = 11;
 constexpr int kStationInset = 5;
+// A cell's text keeps 2 units from each of its day lines, and shrinks down to
+// this height before it is cut.
+constexpr int kNumberRoom = kColumn - 4;
+constexpr int kStationRoom = kColumn - kStationInset - 2;
+constexpr int kSmallestText = 5;
 
 constexpr const char* kSortNote =
     "Pairings are sorted in order of length, followed by continious duties.";
@@ -54,6 +61,10 @@ TPairsOut::TPairsOut(const TSchedule& schedule, const PairLanes& lanes)
 
 std::string TPairsOut::JobName() const {
     return schedule_.fileName;
+}
+
+std::string TPairsOut::PrintFileName() const {
+    return tallow::PrintFileName(schedule_, "VisualPairings");
 }
 
 int TPairsOut::PageCount() const {
@@ -117,10 +128,13 @@ void TPairsOut::DrawPairing(int seatIndex, int day, int top, Canvas& canvas) con
     const TPair& seat = schedule_.pairings[static_cast<size_t>(seatIndex)];
     const TextStyle centred = Style(TextAlign::Center);
     const TextStyle left = Style(TextAlign::Left);
-    canvas.Text({ColumnCentre(day), top}, Format("%03d", seat.number), centred);
-    canvas.Text({ColumnCentre(day), top + kStarsOffset}, CreditStars(seat.creditClass), centred);
+    DrawFitted(canvas, {ColumnCentre(day), top}, Format("%03d", seat.number), centred, kNumberRoom,
+               kSmallestText);
+    DrawFitted(canvas, {ColumnCentre(day), top + kStarsOffset}, CreditStars(seat.creditClass),
+               centred, kNumberRoom, kSmallestText);
     if (seat.continuousDuty != 0) {
-        canvas.Text({ColumnLeft(day + 1) + kStationInset, top}, "--", left);
+        DrawFitted(canvas, {ColumnLeft(day + 1) + kStationInset, top}, "--", left, kStationRoom,
+                   kSmallestText);
         return;
     }
     if (seat.countedDays <= 1) {
@@ -129,7 +143,8 @@ void TPairsOut::DrawPairing(int seatIndex, int day, int top, Canvas& canvas) con
     // One layover station a day after the start, as far as the page goes.
     int next = day + 1;
     for (size_t at = 0; at + 3 <= seat.route.size() && next < kPageColumns; at += 3, ++next) {
-        canvas.Text({ColumnLeft(next) + kStationInset, top}, seat.route.substr(at + 1, 2), left);
+        DrawFitted(canvas, {ColumnLeft(next) + kStationInset, top}, seat.route.substr(at + 1, 2),
+                   left, kStationRoom, kSmallestText);
     }
 }
 

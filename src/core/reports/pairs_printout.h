@@ -22,6 +22,7 @@ class TPairsOut final : public Printout {
     TPairsOut(const TSchedule& schedule, const PairLanes& lanes);
 
     std::string JobName() const override;
+    std::string PrintFileName() const override;
     int PageCount() const override;
     LogicalPage Page() const override;
     void DrawPage(int page, Canvas& canvas) override;

@@ -17,9 +17,11 @@
 #include "gui/dialogs/import_baw_lin_dialog.h"
 #include "gui/dialogs/load_pairs_only_dialog.h"
 #include "gui/dialogs/move_employee_dialog.h"
+#include "gui/dialogs/new_file_wizard_dialog.h"
 #include "gui/dialogs/other_assignment_dialog.h"
 #include "gui/dialogs/quick_employee_dialog.h"
 #include "gui/dialogs/report_list_dialog.h"
+#include "gui/dialogs/setup_month_dialog.h"
 #include "gui/dialogs/viewer_export_dialog.h"
 #include "gui/dialogs/who_is_legal_dialog.h"
 
@@ -109,6 +111,16 @@ bool QtBoardDialogs::RunOtherAssignmentDialog(OtherAssignmentForm& form) {
 
 bool QtBoardDialogs::RunMoveEmployeeDialog(MoveEmployeeForm& form) {
     MoveEmployeeDialog dialog(form, parent_);
+    return RunModal(dialog);
+}
+
+bool QtBoardDialogs::RunNewFileWizardDialog(NewFileWizardForm& form) {
+    NewFileWizardDialog dialog(form, parent_);
+    return RunModal(dialog);
+}
+
+bool QtBoardDialogs::RunSetupMonthDialog(SetupMonthForm& form, const std::function<void()>& info) {
+    SetupMonthDialog dialog(form, info, parent_);
     return RunModal(dialog);
 }
 

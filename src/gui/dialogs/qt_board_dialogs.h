@@ -35,6 +35,8 @@ class QtBoardDialogs final : public BoardDialogs {
     bool RunQuickEmployeeDialog(QuickEmployeeForm& form) override;
     bool RunOtherAssignmentDialog(OtherAssignmentForm& form) override;
     bool RunMoveEmployeeDialog(MoveEmployeeForm& form) override;
+    bool RunNewFileWizardDialog(NewFileWizardForm& form) override;
+    bool RunSetupMonthDialog(SetupMonthForm& form, const std::function<void()>& info) override;
 
   private:
     // A point in board client pixels on the screen.

@@ -45,6 +45,11 @@ class BoardCommandsTest : public testing::BoardWindowTest {
         ASSERT_TRUE(desktop.messages.empty());
     }
 
+    // The status bar's text now: the last note shown, empty before any.
+    std::string StatusText() const {
+        return host.statusTexts.empty() ? std::string() : host.statusTexts.back();
+    }
+
     void PutImportFiles() {
         for (const sample::SampleFile& file : sample::AllSampleFiles(Month())) {
             files.files[ImportPath(file.name)] = file.text;
@@ -193,6 +198,7 @@ const CommandCase kCommandCases[] = {
                    t.savedCode);
          // The month's data changed under the board, which is torn down.
          EXPECT_FALSE(t.board->BoardBuilt());
+         EXPECT_EQ(t.StatusText(), kBoardClosedByImportText);
          EXPECT_GT(t.host.repaints, t.before);
          EXPECT_EQ(t.settings.Text(keys::LastCrewAbsPath), kImportFolder);
      }},
@@ -205,6 +211,7 @@ const CommandCase kCommandCases[] = {
      [](BoardCommandsTest& t) {
          EXPECT_GT(t.CodesAfterPeriod(), t.before);
          EXPECT_FALSE(t.board->BoardBuilt());
+         EXPECT_EQ(t.StatusText(), kBoardClosedByImportText);
      }},
     {"ImportLastMonth", cmd::kImportLastMonth,
      [](BoardCommandsTest& t) {
@@ -222,6 +229,7 @@ const CommandCase kCommandCases[] = {
              });
          EXPECT_TRUE(anyHistory);
          EXPECT_FALSE(t.board->BoardBuilt());
+         EXPECT_EQ(t.StatusText(), kBoardClosedByImportText);
          ASSERT_EQ(t.desktop.progress.size(), 1u);
          EXPECT_EQ(t.desktop.progress[0].title, "Loading Last Month's Data");
      }},
@@ -475,6 +483,27 @@ INSTANTIATE_TEST_SUITE_P(Commands, CommandCaseTest, ::testing::ValuesIn(kCommand
                          [](const ::testing::TestParamInfo<CommandCase>& param) {
                              return std::string(param.param.name);
                          });
+
+// The note an import leaves when it closed the board lasts until the board
+// is built again; an import on a board that is not built leaves none.
+TEST_F(BoardCommandsTest, TheImportNoteLastsUntilBuildBlocks) {
+    OpenMonth(true);
+    PutImportFiles();
+    const std::string absences = ImportPath(sample::AbsencesFileName(Month()));
+    desktop.ChooseFile(absences);
+    ASSERT_TRUE(board->Execute(cmd::kImportNextAbsences));
+    ASSERT_FALSE(board->BoardBuilt());
+    ASSERT_EQ(StatusText(), kBoardClosedByImportText);
+
+    const size_t notes = host.statusTexts.size();
+    desktop.ChooseFile(absences);
+    ASSERT_TRUE(board->Execute(cmd::kImportNextAbsences));
+    EXPECT_EQ(host.statusTexts.size(), notes) << "nothing was closed this time";
+
+    ASSERT_TRUE(board->Execute(cmd::kBuildBlocks));
+    EXPECT_TRUE(board->BoardBuilt());
+    EXPECT_EQ(StatusText(), "");
+}
 
 // The file and small commands of the board, dispatched elsewhere.
 const std::set<int> kOtherCommands = {

@@ -30,10 +30,11 @@ TEST_F(BoardLastMonthTest, HeaderShowsLastMonthsDatesThenTheMonthsWithTheCaption
     EXPECT_EQ(TextAt({Left(61) + 18, 16}), nullptr);
     EXPECT_TRUE(canvas.TextsEqualTo("SA").empty());  // no weekday band
 
+    // Once, in the top band: the day numbers below it stay clear.
     const auto captions = canvas.TextsEqualTo("L  A  S  T   M  O  N  T  H");
-    ASSERT_EQ(captions.size(), 2u);
+    ASSERT_EQ(captions.size(), 1u);
     EXPECT_EQ(captions[0]->from, (Point{Left(12), 0}));
-    EXPECT_EQ(captions[1]->from, (Point{Left(12), 16}));
+    EXPECT_LE(captions[0]->from.y + canvas.CharHeight(captions[0]->style.font), 16);
     EXPECT_EQ(captions[0]->color, kTestYellow);
     EXPECT_EQ(Calls(DrawCall::Kind::Icon).size(), 3u);
 }

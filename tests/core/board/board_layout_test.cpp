@@ -140,6 +140,44 @@ TEST_F(BoardGeometryTest, HitTestTruncatesTowardZeroFromTheScrollPosition) {
     }
 }
 
+// The day cells keep the board fonts while any three capitals and four
+// digits fit a day less 4 pixels, and otherwise take the family's own
+// proportions at the largest height that fits. Here a character is as wide
+// as a set width, or 7/16 of the height rounded.
+TEST(LayoutBoardCells, CellFontsFitThreeLettersAndFourDigits) {
+    const Font bold{"Arial", 14, 5, true};
+    struct Case {
+        Font board;
+        int xPadding;
+        Font cell;
+        Font cellBold;
+    };
+    const Case cases[] = {
+        // 34-pixel days: "0000" takes 28 of 30.
+        {{"Arial", 16, 7, false}, 9, {"Arial", 16, 7, false}, bold},
+        // 32-pixel days: 28 of 28.
+        {{"Arial", 16, 7, false}, 7, {"Arial", 16, 7, false}, bold},
+        // 31: 7 pixels a digit down to height 15, 6 at 14.
+        {{"Arial", 16, 7, false}, 6, {"Arial", 14, 0, false}, bold},
+        // 25: 6 pixels at 13, 5 at 12; the bold font's 20 still fit.
+        {{"Arial", 16, 7, false}, 0, {"Arial", 12, 0, false}, bold},
+        // 49: Courier's set 12 pixels are too wide, its own 7 fit.
+        {{"Courier", 16, 12, false}, 9, {"Courier", 16, 0, false}, bold},
+        // 7: nothing fits, the smallest height is taken.
+        {{"Arial", 40, 1, false}, 0, {"Arial", 6, 0, false}, {"Arial", 6, 0, true}},
+    };
+    for (const Case& c : cases) {
+        RecordingCanvas canvas;
+        BoardView view;
+        view.boardFont = c.board;
+        view.xPadding = c.xPadding;
+        LayoutBoard(view, canvas);
+        EXPECT_EQ(view.cellFont, c.cell) << c.board.family << " " << c.board.width << " pad "
+                                         << c.xPadding << ": day " << view.dayWidth;
+        EXPECT_EQ(view.cellBoldFont, c.cellBold) << c.board.family << " pad " << c.xPadding;
+    }
+}
+
 TEST_F(BoardGeometryTest, RangesMeetingARectangle) {
     // Column 1's lines and header cell reach x 274; column 4 starts at 340.
     const IndexRange columns = ColumnsMeeting(view, {273, 0, 341, 10}, 0, 61);

@@ -43,7 +43,9 @@ TEST_F(BoardPairingsTest, BarRunsFromReportToReleaseThenTheRestBar) {
     EXPECT_EQ(fills[0]->color, Duty());
     EXPECT_EQ(fills[1]->rect, (Rect{Left(4) + 25, Top(0) + 4, Left(4) + 40, Top(1) - 2}));
     EXPECT_EQ(fills[1]->color, Rest());
-    const DrawCall* number = TextAt({Left(3) + 2, Top(0) + 4});
+    // "234" is 21 pixels wide: on its bar, it would end past the day's
+    // right edge less 2, so it ends there.
+    const DrawCall* number = TextAt({Left(3) + 11, Top(0) + 4});
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(number->text, "234");
     EXPECT_EQ(number->color, kBlack);
@@ -165,7 +167,7 @@ TEST_F(BoardPairingsTest, ShowFullPairDecidesHowManyDigitsShow) {
                           {56, true, "0056"},   {12345, false, "345"}, {12345, true, "12345"}};
     for (const Case& c : cases) {
         schedule.lastPairing = -1;
-        AddPairing(1, 2, c.number, 1, 300, 900);
+        AddPairing(1, 2, c.number, 1, 0, 900);
         view.showFullPair = c.full;
         Paint();
         const DrawCall* text = TextAt({Left(2) + 2, Top(1) + 4});
@@ -174,8 +176,43 @@ TEST_F(BoardPairingsTest, ShowFullPairDecidesHowManyDigitsShow) {
     }
 }
 
+// The number starts one pixel into its bar, but never before the day's left
+// edge + 2 and, while it fits the day, never so late that it ends past the
+// day's right edge less 2. Characters are 7 pixels wide, days 34.
+TEST_F(BoardPairingsTest, TheNumberSitsOnItsBarAsFarAsItsDayAllows) {
+    struct Case {
+        int32_t report;
+        bool full;
+        int x;  // from the day's left edge
+    };
+    const Case cases[] = {
+        {0, false, 2},     // the bar starts at the edge
+        {60, false, 2},    // 1 pixel in
+        {300, false, 8},   // 7 pixels in
+        {480, false, 11},  // 11 pixels in: "234" ends at 32
+        {900, false, 11},  // 21 pixels in: as far as it goes
+        {300, true, 4},    // "1234" ends at 32
+        {1380, true, 4},
+    };
+    for (const Case& c : cases) {
+        schedule.lastPairing = -1;
+        AddPairing(1, 2, 1234, 1, c.report, 1439);
+        view.showFullPair = c.full;
+        Paint();
+        const DrawCall* number = nullptr;
+        for (const DrawCall* text : TextsInRow(1)) {
+            if (text->from.x >= Left(2)) {
+                number = text;
+            }
+        }
+        ASSERT_NE(number, nullptr) << c.report;
+        EXPECT_EQ(number->from, (Point{Left(2) + c.x, Top(1) + 4}))
+            << number->text << " reporting at " << c.report;
+    }
+}
+
 TEST_F(BoardPairingsTest, FrenchPairingsBoldAndPurserSeatsUnderlinedForCabinCrew) {
-    TPair& french = AddPairing(0, 2, 1111, 1, 300, 900);
+    TPair& french = AddPairing(0, 2, 1111, 1, 0, 900);
     french.displayText = "V1111 FRENCH PAIRING";
     french.position = "PU";
     Paint();

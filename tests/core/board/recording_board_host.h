@@ -30,6 +30,7 @@ class RecordingBoardHost final : public BoardHost {
         timeBanks.push_back(timeBank);
         gaugeCaptions.push_back(progress.caption);
     }
+    void ShowStatusText(const std::string& text) override { statusTexts.push_back(text); }
     void ShowSearchControls(bool shown, bool bidsCheck) override {
         searchControls.emplace_back(shown, bidsCheck);
     }
@@ -63,6 +64,7 @@ class RecordingBoardHost final : public BoardHost {
     std::vector<std::string> captions;
     std::vector<std::string> timeBanks;
     std::vector<std::string> gaugeCaptions;
+    std::vector<std::string> statusTexts;
     std::vector<std::pair<bool, bool>> searchControls;
     std::vector<std::string_view> aboutLines;
     std::vector<std::pair<ToolWindow, bool>> toolWindows;

@@ -54,6 +54,12 @@ class ScriptedBoardDialogs final : public BoardDialogs {
     bool RunMoveEmployeeDialog(MoveEmployeeForm& form) override {
         return Run("Move Employee", moveEmployee, form);
     }
+    bool RunNewFileWizardDialog(NewFileWizardForm& form) override {
+        return Run("New File Wizard", newFileWizard, form);
+    }
+    bool RunSetupMonthDialog(SetupMonthForm& form, const std::function<void()>& info) override {
+        return Run("Setup Month", setupMonth, form, info);
+    }
 
     // The dialogs that opened, by the names above.
     std::vector<std::string> shown;
@@ -73,6 +79,8 @@ class ScriptedBoardDialogs final : public BoardDialogs {
     std::function<bool(QuickEmployeeForm&)> quickEmployee;
     std::function<bool(OtherAssignmentForm&)> otherAssignment;
     std::function<bool(MoveEmployeeForm&)> moveEmployee;
+    std::function<bool(NewFileWizardForm&)> newFileWizard;
+    std::function<bool(SetupMonthForm&, const std::function<void()>&)> setupMonth;
 
   private:
     template <typename... Args>

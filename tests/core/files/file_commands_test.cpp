@@ -345,19 +345,24 @@ TEST_F(FileCommandsTest, NewOverChangesWarnsThatTheyWillBeLost) {
     EXPECT_EQ(schedule.modified, 1);
 }
 
-TEST_F(FileCommandsTest, NewStopsAfterTheDatesAndSaysTheWizardIsMissing) {
+TEST_F(FileCommandsTest, NewSaysWhetherTheWizardMayFollowTheDates) {
+    desktop.Answer(Answer::No);
+    EXPECT_FALSE(commands.New());
+
+    desktop.Answer(Answer::Yes);
+    window.setDates = [](SetDatesForm&) { return false; };
+    EXPECT_FALSE(commands.New());
+
     desktop.Answer(Answer::Yes);
     window.setDates = [&](SetDatesForm& form) {
         form.NextMonth();
         return form.Ok(schedule, desktop);
     };
-    commands.New();
-    EXPECT_EQ(schedule.dayCount, 30);  // September 2025
-    ASSERT_EQ(desktop.messages.size(), 2u);
-    EXPECT_NE(desktop.messages[1].text.find("not available"), std::string::npos);
-    EXPECT_FALSE(desktop.messages[1].IsQuestion());
+    EXPECT_TRUE(commands.New());
+    EXPECT_EQ(schedule.dayCount, 30);        // September 2025
+    EXPECT_EQ(desktop.messages.size(), 3u);  // the three questions, nothing after the dates
     EXPECT_FALSE(window.documentOpen);
-    EXPECT_EQ(window.menus, (std::vector<bool>{false}));
+    EXPECT_EQ(window.menus, (std::vector<bool>{false, false}));
 }
 
 }  // namespace

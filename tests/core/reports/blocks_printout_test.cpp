@@ -285,6 +285,49 @@ TEST_F(BlocksPrintoutTest, CarryInBoxSpansTheRestStillOwedAtThirtyUnitsADay) {
     }
 }
 
+// The label takes the room before the line's first day text: the print font
+// where it fits, the family's own proportions at a smaller height where that
+// fits, and no label at all where nothing fits. Here a character is 5 units
+// wide in the print font, and 7/16 of the height without a set width.
+TEST_F(BlocksPrintoutTest, CarryInLabelKeepsClearOfTheLinesFirstText) {
+    struct Case {
+        int day;           // of the code, -1 for none
+        const char* code;  // 5 units a letter
+        bool labelled;
+        Font font;
+    };
+    const Font print{"Arial", 9, 5, false};
+    const Case cases[] = {
+        {-1, "", true, print},                      // the whole line is free
+        {1, "MED", true, print},                    // 35 units before it
+        {1, "TRNG", true, {"Arial", 9, 0, false}},  // 32
+        {0, "MED", false, {}},                      // 5: not even height 5 fits
+    };
+    for (const Case& c : cases) {
+        const int row = month_.AddEmployee(Format("CI%s%d", c.code, c.day));
+        month_.Row(row).legalCheckIn = 660 + 1440;
+        if (c.day >= 0) {
+            month_.PlaceCode(row, c.day, c.code);
+        }
+    }
+    const auto& pages = Print();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].code);
+        const int slot = static_cast<int>(i);
+        const auto labels = CallsWhere(pages[0], DrawCall::Kind::Text, [&](const DrawCall& c) {
+            return c.text == "CARRYIN" && c.from.y == FirstLine(slot);
+        });
+        ASSERT_EQ(labels.size(), cases[i].labelled ? 1U : 0U);
+        if (cases[i].labelled) {
+            EXPECT_EQ(labels[0]->from.x, DayLeft(0) + 1);
+            EXPECT_EQ(labels[0]->style.font, cases[i].font);
+        }
+        EXPECT_EQ(CellTexts(pages[0], slot, std::max(cases[i].day, 0)),
+                  cases[i].day >= 0 ? std::vector<std::string>{cases[i].code}
+                                    : std::vector<std::string>{});
+    }
+}
+
 TEST_F(BlocksPrintoutTest, PairingNumberCentredWithLayoverLettersInTheFollowingDays) {
     const int row = month_.AddEmployee("LAYOVERS");
     const int three =
