@@ -40,19 +40,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static size_t rowsReached = 0;
     QuietDesktop desktop;
 
-    // DeleteAll clears all 1000 rows, most of them clear already; only the
-    // rows the last input reached are cleared here, which keeps the reset
-    // exact and the fuzzer fast.
+    // DeleteAll clears all 1000 rows and 3000 seats, most of them clear
+    // already; it runs on the tables swapped out, and only the rows and seats
+    // the last input reached are cleared here, which keeps the reset exact
+    // and the fuzzer fast. A load writes exactly the rows and seats its
+    // header counts.
     static std::vector<TPilot> rows;
+    static std::vector<TPair> seats;
+    static size_t seatsReached = 0;
     rows.swap(first->employees);
+    seats.swap(first->pairings);
     first->DeleteAll();
     first->employees.swap(rows);
+    first->pairings.swap(seats);
     for (size_t i = 0; i < rowsReached; ++i) {
         first->employees[i].Clear();
+    }
+    for (size_t s = 0; s < seatsReached; ++s) {
+        first->pairings[s].Clear();
     }
     std::string_view input(reinterpret_cast<const char*>(data), size);
     LoadResult loaded = LoadScheduleBytes(*first, input, "fuzz.jx2", desktop);
     rowsReached = static_cast<size_t>(first->employeeCount);
+    seatsReached = static_cast<size_t>(first->lastPairing + 1);
     // A round trip of a full-size schedule is too slow to run for every input;
     // small ones reach the same code.
     if (!loaded.loaded || first->employeeCount > kRoundTripRows ||
