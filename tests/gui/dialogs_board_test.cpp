@@ -11,6 +11,7 @@
 #include "core/app/settings.h"
 #include "core/import/import_baw_lin_form.h"
 #include "core/import/load_pairs_only_form.h"
+#include "core/pairings/pairing_selection.h"
 #include "core/reports/copy_blocks_form.h"
 #include "core/reports/export_form.h"
 #include "core/reports/global_info.h"
@@ -89,7 +90,9 @@ TEST_F(BoardDialogsTest, EachDialogAnswersTrueForOkAndFalseForCancel) {
                   ok);
 
         desktop.ChooseFile(std::nullopt);
-        ImportBawLinForm baw(desktop, settings);
+        PairingSelection selection;
+        EditContext context{*month, desktop, selection};
+        ImportBawLinForm baw(context, files, settings);
         baw.Load();
         EXPECT_EQ(
             RunAndPress<ImportBawLinDialog>([&] { return dialogs.RunImportBawLinDialog(baw); },

@@ -256,6 +256,7 @@ const ImportCase kImportCases[] = {
      [](ImportMenuTest& t, const MonthFiles&) {
          const std::string baw = t.folder / "APR27CA.BAW";
          TempFolder::Write(baw, "");
+         TempFolder::Write(t.folder / "APR27CA.LIN", "");
          t.desktop.ChooseFile(baw);
          return std::vector{AwaitedDialog("Import BAW and LIN Blocks", [](QDialog& dialog) {
              EXPECT_NE(qobject_cast<ImportBawLinDialog*>(&dialog), nullptr);
@@ -264,7 +265,8 @@ const ImportCase kImportCases[] = {
      },
      [](ImportMenuTest& t) {
          EXPECT_EQ(t.desktop.choosers.back().title, "Load BAW Data");
-         EXPECT_TRUE(t.mainFrame->Board().BoardBuilt()) << "nothing is read back yet";
+         EXPECT_EQ(t.desktop.MessageTexts().back(), "APR27CA.BAW lists no employees.");
+         EXPECT_TRUE(t.mainFrame->Board().BoardBuilt()) << "an empty pair places nothing";
      }},
 };
 

@@ -125,9 +125,13 @@ void BoardWindow::LoadToolbox() {
 }
 
 void BoardWindow::ImportBawLin() {
-    ImportBawLinForm form(services_.desktop, services_.settings);
+    ImportBawLinForm form(Context(), services_.files, services_.settings);
     form.Load();
     dialogs_->RunImportBawLinDialog(form);
+    if (form.Changed()) {
+        RecomputeDisplayedRows();
+        ScheduleChanged();
+    }
 }
 
 }  // namespace tallow

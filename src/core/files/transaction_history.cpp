@@ -1,5 +1,7 @@
 #include "core/files/transaction_history.h"
 
+#include <algorithm>
+
 #include "core/model/calendar.h"
 #include "core/model/pair.h"
 #include "core/model/pilot.h"
@@ -13,6 +15,10 @@ namespace {
 constexpr size_t kCountDigits = 4;
 constexpr size_t kEntryLength = 14;
 
+bool IsImport(const TAction& entry) {
+    return entry.kind == static_cast<int8_t>(ActionKind::Import);
+}
+
 // Whether `index` addresses one of the first `used` entries of a table of `size`.
 bool InRange(int32_t index, int32_t used, size_t size) {
     return index >= 0 && index < used && static_cast<size_t>(index) < size;
@@ -23,13 +29,42 @@ bool InRange(int32_t index, int32_t used, size_t size) {
 void TransactionHistory::Record(int32_t row, int32_t pairing, int32_t day, ActionKind kind) {
     entries_.push_front(TAction{static_cast<int8_t>(kind), day, row, pairing});
     if (entries_.size() > kMaxEntries) {
+        Forget(entries_.back());
         entries_.pop_back();
     }
 }
 
+void TransactionHistory::RecordGroup(ChangeGroup group) {
+    // The smallest number no entry uses, those read from a file included; with
+    // at most 201 entries it always fits the four digits stored.
+    int32_t number = 1;
+    while (std::any_of(entries_.begin(), entries_.end(), [number](const TAction& entry) {
+        return IsImport(entry) && entry.pairing == number;
+    })) {
+        ++number;
+    }
+    groups_[number] = std::move(group);
+    Record(0, number, 0, ActionKind::Import);
+}
+
+const ChangeGroup* TransactionHistory::GroupOf(const TAction& entry) const {
+    if (!IsImport(entry)) {
+        return nullptr;
+    }
+    const auto found = groups_.find(entry.pairing);
+    return found == groups_.end() ? nullptr : &found->second;
+}
+
 void TransactionHistory::DropFront() {
     if (!entries_.empty()) {
+        Forget(entries_.front());
         entries_.pop_front();
+    }
+}
+
+void TransactionHistory::Forget(const TAction& entry) {
+    if (IsImport(entry)) {
+        groups_.erase(entry.pairing);
     }
 }
 
@@ -42,7 +77,7 @@ std::string TransactionHistory::ToText() const {
 }
 
 void TransactionHistory::FromText(std::string_view text) {
-    entries_.clear();
+    Clear();
     int32_t count = GetInt(text, 0, kCountDigits);
     size_t position = kCountDigits;
     // A history never holds more than its limit, whatever a file claims.
@@ -68,6 +103,11 @@ std::vector<std::string> TransactionHistory::DisplayLines(const ScheduleCalendar
     std::vector<std::string> lines;
     lines.reserve(entries_.size());
     for (const TAction& action : entries_) {
+        if (IsImport(action)) {
+            const ChangeGroup* group = GroupOf(action);
+            lines.push_back(std::string("Import\t\t\t") + (group ? group->source : "?"));
+            continue;
+        }
         // Entries come from files too: an index outside the tables shows a placeholder.
         std::string number = "?";
         if (InRange(action.pairing, lastPairing + 1, pairings.size())) {

@@ -1,12 +1,17 @@
 #pragma once
 // The undo history: the newest pairing assignments and removals, newest
-// first, stored in the schedule file as one text.
+// first, stored in the schedule file as one text. An import is one entry of
+// its own, a marker whose steps (change_group.h) the history keeps beside
+// the entries while the program runs.
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/files/change_group.h"
 
 namespace tallow {
 
@@ -14,13 +19,13 @@ class ScheduleCalendar;
 class TPair;
 class TPilot;
 
-enum class ActionKind : int8_t { Removed = 0, Assigned = 1 };
+enum class ActionKind : int8_t { Removed = 0, Assigned = 1, Import = 2 };
 
 struct TAction {
-    int8_t kind = 0;  // ActionKind as stored: 1 assigned, 0 removed
+    int8_t kind = 0;  // ActionKind as stored: 1 assigned, 0 removed, 2 import
     int32_t day = 0;
     int32_t row = 0;
-    int32_t pairing = 0;
+    int32_t pairing = 0;  // the seat; for an import, the number of its group
 
     friend bool operator==(const TAction&, const TAction&) = default;
 };
@@ -30,7 +35,15 @@ class TransactionHistory {
     static constexpr size_t kMaxEntries = 201;
 
     void Record(int32_t row, int32_t pairing, int32_t day, ActionKind kind);
-    void Clear() { entries_.clear(); }
+    // Puts an import marker at the front and keeps the group's steps for it.
+    void RecordGroup(ChangeGroup group);
+    // The steps of an import marker; null for any other entry and for a
+    // marker read from a file, whose steps are not known.
+    const ChangeGroup* GroupOf(const TAction& entry) const;
+    void Clear() {
+        entries_.clear();
+        groups_.clear();
+    }
     bool Empty() const { return entries_.empty(); }
     size_t Size() const { return entries_.size(); }
     const TAction& Front() const { return entries_.front(); }
@@ -41,7 +54,14 @@ class TransactionHistory {
     template <typename RowMap>
     void RemapRows(RowMap newRow) {
         for (TAction& entry : entries_) {
-            entry.row = newRow(entry.row);
+            if (entry.kind != static_cast<int8_t>(ActionKind::Import)) {
+                entry.row = newRow(entry.row);
+            }
+        }
+        for (auto& [number, group] : groups_) {
+            for (GroupStep& step : group.steps) {
+                step.row = newRow(step.row);
+            }
         }
     }
 
@@ -59,7 +79,11 @@ class TransactionHistory {
                                           int32_t employeeCount) const;
 
   private:
+    // Forgets the group of an entry that leaves the history.
+    void Forget(const TAction& entry);
+
     std::deque<TAction> entries_;
+    std::map<int32_t, ChangeGroup> groups_;  // by group number
 };
 
 }  // namespace tallow

@@ -17,10 +17,6 @@ constexpr std::array<std::string_view, 20> kLeaveCodes = {
     "VAC", "STT", "LOA", "UTF", "VAN", "VON", "VCR", "VTP", "BST", "STA",
     "STP", "MED", "PSD", "LTD", "WCB", "MOD", "PWC", "UTT", "DSC", "MAT"};
 
-bool IsLeaveCode(std::string_view code) {
-    return std::find(kLeaveCodes.begin(), kLeaveCodes.end(), code) != kLeaveCodes.end();
-}
-
 std::string DateText(const CalendarDate& date) {
     return Format("%02d%02d%02d", date.year - 2000, date.month, date.day);
 }
@@ -70,19 +66,13 @@ struct ToolboxEntry {
 ToolboxEntry MakeToolboxEntry(const TSchedule& schedule, const TPilot& line, int day) {
     const auto at = static_cast<size_t>(day);
     const DayValues& detail = line.dayDetail[at];
-    int32_t start = detail[kDetailStart];
-    int32_t end = start + detail[kDetailTimeAtWork];
-    if (end > 1440) {
-        end -= 1440;
-    }
-    if (start < 0) {
-        start = 1;
-        end = 1440;
-    }
     const std::string& crewCode = line.dayCrewCode[at];
+    const bool pilots = schedule.crewGroup != CrewGroup::FlightAttendants;
+    const ToolboxEntryTimes times =
+        EntryTimes(detail[kDetailStart], detail[kDetailTimeAtWork], pilots, crewCode);
 
     int lastDay = day;
-    if (IsLeaveCode(line.dayCode[at])) {
+    if (IsLeaveRunCode(line.dayCode[at])) {
         while (lastDay + 1 < schedule.PeriodDays() &&
                line.dayPairing[static_cast<size_t>(lastDay + 1)] == kDayToolbox &&
                line.dayCode[static_cast<size_t>(lastDay + 1)] == line.dayCode[at]) {
@@ -90,25 +80,44 @@ ToolboxEntry MakeToolboxEntry(const TSchedule& schedule, const TPilot& line, int
         }
     }
 
-    CalendarDate endDate = DateOfDay(schedule, lastDay);
-    int32_t endTime = end;
-    if (end < start) {
-        const bool pilots = schedule.crewGroup != CrewGroup::FlightAttendants;
-        if (pilots && crewCode == "RB") {
-            endDate = DateOfDay(schedule, day + 1);
-        } else {
-            endTime = 1440;
-        }
-    }
+    const CalendarDate endDate = DateOfDay(schedule, times.endsNextDay ? day + 1 : lastDay);
     ToolboxEntry entry;
     entry.text = CodePart(crewCode) + std::string(14, ' ') + DateText(schedule.days[at]) +
-                 Format("%04d", start) + DateText(endDate) + Format("%04d", endTime);
+                 Format("%04d", times.start) + DateText(endDate) + Format("%04d", times.end);
     entry.lastDay = lastDay;
     entry.dateError = endDate.month == 0;
     return entry;
 }
 
 }  // namespace
+
+bool IsLeaveRunCode(std::string_view dayCode) {
+    return std::find(kLeaveCodes.begin(), kLeaveCodes.end(), dayCode) != kLeaveCodes.end();
+}
+
+ToolboxEntryTimes EntryTimes(int32_t start, int32_t timeAtWork, bool pilots,
+                             std::string_view crewCode) {
+    ToolboxEntryTimes times;
+    times.start = start;
+    times.end = start + timeAtWork;
+    if (times.end > 1440) {
+        times.end -= 1440;
+    }
+    if (start < 0) {
+        times.start = 1;
+        times.end = 1440;
+    }
+    if (times.end < times.start) {
+        // Only a pilot's evening reserve runs into the next day; anything
+        // else past midnight ends with its own day.
+        if (pilots && crewCode == "RB") {
+            times.endsNextDay = true;
+        } else {
+            times.end = 1440;
+        }
+    }
+    return times;
+}
 
 LinEntries LineEntries(const TSchedule& schedule, const TPilot& line) {
     LinEntries entries;

@@ -14,12 +14,26 @@
 //   ends on the run's last day. An assignment past midnight ends at 1440 of
 //   its day, except a pilot's "RB" reserve, which ends on the next day.
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tallow {
 
 class TPilot;
 class TSchedule;
+
+// Whether a run of this leave code on the following days is one entry.
+bool IsLeaveRunCode(std::string_view dayCode);
+
+// The times of a toolbox entry. A negative start is written as the whole day.
+struct ToolboxEntryTimes {
+    int32_t start = 0;
+    int32_t end = 0;
+    bool endsNextDay = false;  // otherwise the end day is the entry's last day
+};
+ToolboxEntryTimes EntryTimes(int32_t start, int32_t timeAtWork, bool pilots,
+                             std::string_view crewCode);
 
 struct LinEntries {
     std::string text;

@@ -2,6 +2,7 @@
 
 #include "core/platform/desktop.h"
 #include "core/rules/assignment.h"
+#include "core/rules/change_group_undo.h"
 
 namespace tallow {
 namespace {
@@ -35,6 +36,9 @@ UndoResult Undo(EditContext& context) {
         return UndoResult::Empty;
     }
     const TAction action = history.Front();
+    if (action.kind == static_cast<int8_t>(ActionKind::Import)) {
+        return UndoChangeGroup(context);
+    }
     if (Undoable(schedule, action) && RunInverse(context, action)) {
         history.DropFront();
         history.DropFront();

@@ -1,6 +1,7 @@
 #pragma once
 // Undo (F1): takes back the newest transaction of the history with the
-// inverse assignment operation.
+// inverse assignment operation, or the whole of an import with the inverse
+// of each of its steps.
 
 #include "core/rules/assignment_context.h"
 

@@ -1,6 +1,7 @@
 #pragma once
-// "Import BAW and LIN Blocks": the list the form holds after the BAW file was
-// chosen, OK, Cancel and "Import", which reads nothing back in this version.
+// "Import BAW and LIN Blocks": the list the form holds after the files were
+// read, OK, Cancel and "Import", which places the blocks and lists what it
+// did while the dialog stays open.
 
 #include <QDialog>
 #include <QListWidget>
@@ -13,11 +14,14 @@ class ImportBawLinDialog final : public QDialog {
     Q_OBJECT
 
   public:
-    ImportBawLinDialog(const ImportBawLinForm& form, QWidget* parent);
+    ImportBawLinDialog(ImportBawLinForm& form, QWidget* parent);
 
     QListWidget& List() { return *list_; }
 
   private:
+    void ShowLines();
+
+    ImportBawLinForm& form_;
     QListWidget* list_;
 };
 

@@ -286,22 +286,39 @@ const CommandCase kCommandCases[] = {
      }},
     {"ImportBlocks", cmd::kImportBlocks,
      [](BoardCommandsTest& t) {
-         t.settings.SetText(keys::LastBAWPath, "/data/baw");
-         t.desktop.ChooseFile("/data/baw/APR.baw");
-         t.dialogs.importBawLin = [&t](ImportBawLinForm& form) {
-             EXPECT_EQ(form.chosenFile, "/data/baw/APR.baw");
-             t.seenLines = form.lines;
+         // The month's own export read back after one of its pairings was
+         // taken off: the import puts it back.
+         t.dialogs.exportBlocks = [](ExportForm& form) {
+             EXPECT_TRUE(form.SetFileName("APRBLK"));
+             form.ExportBlocks();
              return true;
+         };
+         ASSERT_TRUE(t.board->Execute(cmd::kExportBawLin));
+         t.held = t.FirstHeldSeat();
+         t.RemoveHeldSeat(t.held);
+         t.before = t.host.repaints;
+         t.settings.SetText(keys::LastBAWPath, "/data/blocks/Export");
+         t.desktop.ChooseFile("/data/blocks/Export/APRBLK.BAW");
+         t.dialogs.importBawLin = [&t](ImportBawLinForm& form) {
+             EXPECT_EQ(form.chosenFile, "/data/blocks/Export/APRBLK.BAW");
+             t.seenLines = form.lines;
+             return form.Import();
          };
      },
      [](BoardCommandsTest& t) {
-         ASSERT_EQ(t.desktop.choosers.size(), 1u);
-         EXPECT_EQ(t.desktop.choosers[0].title, "Load BAW Data");
-         EXPECT_EQ(t.desktop.choosers[0].filter, "Baw Files(*.baw)|*.baw|All Files (*.*)|*.*");
-         EXPECT_EQ(t.desktop.choosers[0].initialFolder, "/data/baw");
-         EXPECT_TRUE(t.seenLines.empty());
-         EXPECT_EQ(t.Schedule().modified, 0);
-         EXPECT_EQ(t.settings.Text(keys::LastBAWPath), "/data/baw");
+         const FileChooser& chooser = t.desktop.choosers.back();
+         EXPECT_EQ(chooser.title, "Load BAW Data");
+         EXPECT_EQ(chooser.filter, "Baw Files(*.baw)|*.baw|All Files (*.*)|*.*");
+         EXPECT_EQ(chooser.initialFolder, "/data/blocks/Export");
+         ASSERT_FALSE(t.seenLines.empty());
+         EXPECT_TRUE(t.seenLines[0].starts_with("APRBLK.BAW and APRBLK.LIN: ")) << t.seenLines[0];
+         const int32_t seat = t.DayPairing(t.held);
+         ASSERT_GE(seat, 0);
+         EXPECT_EQ(t.Schedule().pairings[static_cast<size_t>(seat)].number,
+                   t.Schedule().pairings[static_cast<size_t>(t.held.seat)].number);
+         EXPECT_EQ(t.Schedule().undoHistory.Front().kind, static_cast<int8_t>(ActionKind::Import));
+         EXPECT_EQ(t.Schedule().modified, 1);
+         EXPECT_GT(t.host.repaints, t.before) << "the board shows the imported blocks";
      }},
     {"LoadToolbox", cmd::kLoadToolbox,
      [](BoardCommandsTest& t) {

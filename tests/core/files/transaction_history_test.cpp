@@ -95,6 +95,59 @@ TEST(TransactionHistoryTest, StoredTextWithMoreThanTheLimitKeepsTheNewest201) {
     EXPECT_EQ(history.Entries().back().row, 200);
 }
 
+// An import is one marker entry, numbered by its group; the group's steps
+// are known only while the program runs.
+TEST(TransactionHistoryTest, AnImportIsOneMarkerWithItsSteps) {
+    const ChangeGroup first{"A.BAW and A.LIN", {{GroupStepKind::PairingAssigned, 2, 3, 7, {}}}};
+    const ChangeGroup second{"B.BAW and B.LIN",
+                             {{GroupStepKind::CodePlaced, 1, 0, -1, {"VAC", "VC", {}}}}};
+    TransactionHistory history;
+    history.Record(4, 17, 5, ActionKind::Assigned);
+    history.RecordGroup(first);
+    history.RecordGroup(second);
+    ASSERT_EQ(history.Size(), 3u);
+    EXPECT_EQ(history.Front(), (TAction{2, 0, 0, 2}));
+    EXPECT_EQ(history.Entries()[1], (TAction{2, 0, 0, 1}));
+    ASSERT_NE(history.GroupOf(history.Entries()[1]), nullptr);
+    EXPECT_EQ(*history.GroupOf(history.Entries()[1]), first);
+    EXPECT_EQ(*history.GroupOf(history.Front()), second);
+    EXPECT_EQ(history.GroupOf(history.Entries()[2]), nullptr) << "an assignment has no group";
+    EXPECT_EQ(history.ToText(),
+              "0003"
+              "02000000000002"
+              "02000000000001"
+              "01000500040017");
+
+    TransactionHistory reloaded;
+    reloaded.FromText(history.ToText());
+    EXPECT_EQ(reloaded.Entries(), history.Entries());
+    EXPECT_EQ(reloaded.GroupOf(reloaded.Front()), nullptr) << "steps are not stored";
+
+    // A new import takes a number that no marker uses, those read back
+    // included, so an old marker never finds a new import's steps.
+    reloaded.RecordGroup(first);
+    EXPECT_EQ(reloaded.Front().pairing, 3);
+    EXPECT_EQ(reloaded.GroupOf(reloaded.Entries()[1]), nullptr);
+    history.DropFront();
+    history.RecordGroup(first);
+    EXPECT_EQ(history.Front().pairing, 2) << "a dropped marker frees its number";
+}
+
+TEST(TransactionHistoryTest, MovedRowsMoveTheStepsOfAnImport) {
+    TransactionHistory history;
+    history.Record(4, 17, 5, ActionKind::Assigned);
+    history.RecordGroup({"A.BAW and A.LIN",
+                         {{GroupStepKind::PairingAssigned, 2, 3, 7, {}},
+                          {GroupStepKind::CodeCleared, 4, 1, -1, {"OF", "OC", {}}}}});
+    history.RemapRows([](int32_t row) { return row == 4 ? 2 : row == 2 ? 4 : row; });
+    EXPECT_EQ(history.Front(), (TAction{2, 0, 0, 1})) << "the marker names no row";
+    EXPECT_EQ(history.Entries()[1].row, 2);
+    const ChangeGroup* group = history.GroupOf(history.Front());
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->steps[0].row, 4);
+    EXPECT_EQ(group->steps[1].row, 2);
+}
+
 class HistoryDisplayTest : public ::testing::Test {
   protected:
     HistoryDisplayTest() : pairings(3), employees(3) {
@@ -137,6 +190,14 @@ TEST_F(HistoryDisplayTest, IndexesOutsideTheTablesShowPlaceholders) {
                          "Assign\t?\t05/03/2025\tSMITH J", "Assign\t?\t05/03/2025\tSMITH J",
                          "Assign\t8101\t--/--/----\tSMITH J", "Assign\t8101\t--/--/----\tSMITH J",
                          "Assign\t8101\t05/03/2025\t?", "Remove\t?\t--/--/----\t?"}));
+}
+
+TEST_F(HistoryDisplayTest, AnImportShowsTheFilesItRead) {
+    TransactionHistory history;
+    history.FromText("000102000000000001");
+    history.RecordGroup({"AP25V8CA.BAW and AP25V8CA.LIN", {}});
+    EXPECT_EQ(Lines(history), (std::vector<std::string>{"Import\t\t\tAP25V8CA.BAW and AP25V8CA.LIN",
+                                                        "Import\t\t\t?"}));
 }
 
 }  // namespace
