@@ -40,6 +40,10 @@ int32_t ReleaseAfterReport(int32_t reportTime, int32_t tafb) {
     int64_t release = static_cast<int64_t>(reportTime) + tafb;
     if (release > kDayMinutes) {
         release = (release - 1) % kDayMinutes + 1;
+    } else if (release < 0) {
+        // Only a damaged record has a negative time away: its release is
+        // still a time of the day.
+        release = release % kDayMinutes + kDayMinutes;
     }
     return static_cast<int32_t>(release);
 }

@@ -24,7 +24,8 @@ inline constexpr int32_t kOperatesAssigned = 2;
 using PairDays = std::array<int32_t, kPairDays>;
 
 // The time of day a pairing that reports at `reportTime` and is away `tafb`
-// minutes releases: report + TAFB brought into 1..1440 once it passes 24:00.
+// minutes releases: report + TAFB brought into 1..1440 once it passes 24:00,
+// and into the day when a damaged record makes it negative.
 int32_t ReleaseAfterReport(int32_t reportTime, int32_t tafb);
 
 class TPair {

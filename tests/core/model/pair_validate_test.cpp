@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "core/model/pair.h"
@@ -252,6 +253,29 @@ TEST(PairValidate, ContinuousDutyOfAnImportedSeatAsTheImportTestsIt) {
         seat.Validate(kDayCount, kAirports);
         EXPECT_EQ(seat.continuousDuty, c.continuous) << c.name;
         EXPECT_EQ(seat.IsContinuousDuty(), c.continuous != 0) << c.name;
+    }
+}
+
+// The release is always a time of the day, whatever the record's times.
+TEST(PairValidate, ReleaseAfterReportIsATimeOfTheDay) {
+    struct Case {
+        int32_t report;
+        int32_t tafb;
+        int32_t release;
+    };
+    const Case cases[] = {
+        {600, 300, 900},
+        {1200, 240, 1440},
+        {1200, 300, 60},
+        {1300, 2 * 1440, 1300},
+        {100, -200, 1340},
+        {0, -1440, 1440},
+        {INT32_MIN, INT32_MIN, 1184},
+    };
+    for (const Case& c : cases) {
+        const int32_t release = ReleaseAfterReport(c.report, c.tafb);
+        EXPECT_EQ(release, c.release) << c.report << " + " << c.tafb;
+        EXPECT_TRUE(release >= 0 && release <= 1440) << c.report << " + " << c.tafb;
     }
 }
 
