@@ -35,16 +35,18 @@ inline DateTime FrameTestNow() {
     return now;
 }
 
-// Runs `handle` on the next modal dialog once it is shown; the handler
-// closes it. A dialog that never comes fails the test.
-inline void OnNextDialog(std::function<void(QDialog&)> handle) {
+// Runs `handle` on the modal dialog with `title` (any title when empty) once
+// it is shown, so that a handler can be set before the click that opens a
+// dialog, or one over another; the handler closes it. A dialog that never
+// comes fails the test.
+inline void OnDialog(const QString& title, std::function<void(QDialog&)> handle) {
     auto* poll = new QTimer;
     auto waited = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, [poll, waited, handle = std::move(handle)] {
+    QObject::connect(poll, &QTimer::timeout, [poll, waited, title, handle = std::move(handle)] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            if (++*waited > 500) {
-                ADD_FAILURE() << "no dialog was shown";
+        if (dialog == nullptr || (!title.isEmpty() && dialog->windowTitle() != title)) {
+            if (++*waited > 1000) {
+                ADD_FAILURE() << "no dialog " << title.toStdString() << " was shown";
                 poll->deleteLater();
                 poll->stop();
             }
@@ -55,6 +57,10 @@ inline void OnNextDialog(std::function<void(QDialog&)> handle) {
         handle(*dialog);
     });
     poll->start(10);
+}
+
+inline void OnNextDialog(std::function<void(QDialog&)> handle) {
+    OnDialog({}, std::move(handle));
 }
 
 class FrameTest : public ::testing::Test {

@@ -32,29 +32,6 @@
 namespace tallow::testing {
 namespace {
 
-// Runs `handle` on the modal dialog with this title once it is shown, so
-// that a handler can be set before the click that opens a dialog over
-// another one.
-void OnDialog(const QString& title, std::function<void(QDialog&)> handle) {
-    auto* poll = new QTimer;
-    auto waited = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, [poll, waited, title, handle = std::move(handle)] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || dialog->windowTitle() != title) {
-            if (++*waited > 1000) {
-                ADD_FAILURE() << "no dialog " << title.toStdString();
-                poll->deleteLater();
-                poll->stop();
-            }
-            return;
-        }
-        poll->stop();
-        poll->deleteLater();
-        handle(*dialog);
-    });
-    poll->start(10);
-}
-
 void ClickOk(QDialog& dialog) {
     auto* box = dialog.findChild<QDialogButtonBox*>();
     QAbstractButton* ok = box != nullptr ? box->button(QDialogButtonBox::Ok) : nullptr;

@@ -128,6 +128,8 @@ TEST(QtDesktop, SummaryListOpensWithNothingSelected) {
         auto* list = dialog.findChild<QListWidget*>();
         ASSERT_NE(list, nullptr);
         EXPECT_TRUE(list->selectedItems().isEmpty());
+        // Ctrl+C is the dialog's shortcut: it reaches the dialog once active.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
 
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
