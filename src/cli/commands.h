@@ -27,6 +27,9 @@ void AddReportCommands(CLI::App& app, CommandRun& run);
 void AddEditCommands(CLI::App& app, CommandRun& run);
 void AddImportCommands(CLI::App& app, CommandRun& run);
 void AddExportCommands(CLI::App& app, CommandRun& run);
+void AddEditSessionCommand(CLI::App& app, CommandRun& run);
+void AddDiffCommand(CLI::App& app, CommandRun& run);
+void AddFillCommand(CLI::App& app, CommandRun& run);
 
 // Tells the user why the command stops, on stderr, and returns kExitFailed.
 int Fail(const std::string& why);

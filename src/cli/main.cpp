@@ -34,6 +34,9 @@ int main(int argc, char** argv) {
     AddEditCommands(app, run);
     AddImportCommands(app, run);
     AddExportCommands(app, run);
+    AddEditSessionCommand(app, run);
+    AddDiffCommand(app, run);
+    AddFillCommand(app, run);
 
     try {
         app.parse(argc, argv);

@@ -54,6 +54,16 @@ BoardToolBar::BoardToolBar(QToolBar& bar, const QFont& font, RaiseCommand raise)
     ShowSearchControls(false, false);
 }
 
+void BoardToolBar::OnSearch(std::function<void(const std::string& text)> edited,
+                            std::function<void(size_t index, bool checked)> checked) {
+    connect(search_, &QLineEdit::textEdited, this,
+            [edited](const QString& text) { edited(ToBytes(text)); });
+    for (size_t i = 0; i < kSearchCheckCount; ++i) {
+        connect(checks_[i], &QCheckBox::clicked, this,
+                [checked, i](bool down) { checked(i, down); });
+    }
+}
+
 void BoardToolBar::Update(const CommandState& state,
                           const std::array<bool, kSearchCheckCount>& checks) {
     for (size_t i = 0; i < kBoardToggleCount; ++i) {

@@ -29,6 +29,10 @@ class BoardToolBar final : public QObject {
     // check boxes.
     BoardToolBar(QToolBar& bar, const QFont& font, RaiseCommand raise);
 
+    // Every edit of the search box and every click on a check box.
+    void OnSearch(std::function<void(const std::string& text)> edited,
+                  std::function<void(size_t index, bool checked)> checked);
+
     // The toggles' down states and enabling, the check boxes' states.
     void Update(const CommandState& state, const std::array<bool, kSearchCheckCount>& checks);
     void ShowSearchControls(bool shown, bool bidsCheck);

@@ -134,6 +134,18 @@ void MainFrame::CreateToolBar() {
     toolBar_->addWidget(timeBank_);
     boardControls_ =
         new BoardToolBar(*toolBar_, fonts_.Get(kToolBarFont).font, [this](int id) { Raise(id); });
+    boardControls_->OnSearch(
+        [this](const std::string& text) {
+            if (board_) {
+                board_->SearchTextEdited(text);
+            }
+        },
+        [this](size_t index, bool checked) {
+            if (board_) {
+                board_->SetSearchCheck(index, checked);
+                UpdateCommands();
+            }
+        });
 }
 
 void MainFrame::CreateAccelerators() {
@@ -170,6 +182,11 @@ void MainFrame::UpdateCommands() {
     }
     const CommandState state = board_->State();
     menus_->Update(state);
+    for (int id : {cmd::kUndo, cmd::kRedo}) {
+        if (QAction* action = menus_->Action(id)) {
+            action->setText(FromBytes(board_->CommandText(id)));
+        }
+    }
     for (const auto& [id, button] : frameButtons_) {
         button->setEnabled(IsEnabled(id, state));
     }

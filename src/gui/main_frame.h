@@ -25,6 +25,7 @@
 
 namespace tallow {
 
+class BidsWindow;
 class BoardToolBar;
 class BoardWidget;
 class PairDetailWindow;
@@ -78,6 +79,7 @@ class MainFrame final : public QMainWindow, public BoardHost {
     PairWindowWidget& PairingsWindow() { return *pairWindow_; }
     ToolboxWindow& ToolboxPalette() { return *toolboxWindow_; }
     PairDetailWindow& DetailWindow() { return *detailWindow_; }
+    BidsWindow& BidsPanel() { return *bidsWindow_; }
 
     // BoardHost
     Canvas& MeasuringCanvas() override { return *measuringCanvas_; }
@@ -92,6 +94,7 @@ class MainFrame final : public QMainWindow, public BoardHost {
     void CloseFrame() override { close(); }
     void ShowToolWindow(ToolWindow window, bool shown) override;
     void PairingsChanged() override;
+    void DisplayedRowsChanged() override;
     void ToolboxChanged() override;
     void ToolboxRebuilt() override;
     void OpenPairDetail(int pairing, int day) override;
@@ -127,6 +130,7 @@ class MainFrame final : public QMainWindow, public BoardHost {
     PairWindowWidget* pairWindow_ = nullptr;
     ToolboxWindow* toolboxWindow_ = nullptr;
     PairDetailWindow* detailWindow_ = nullptr;
+    BidsWindow* bidsWindow_ = nullptr;
     CommandMenus* menus_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     BoardToolBar* boardControls_ = nullptr;

@@ -7,6 +7,7 @@
 
 #include "core/board/board_window.h"
 #include "core/pairings/pair_detail.h"
+#include "gui/bids_window.h"
 #include "gui/board_widget.h"
 #include "gui/main_frame.h"
 #include "gui/pair_detail_window.h"
@@ -41,6 +42,19 @@ void MainFrame::CreateToolWindows() {
         }
     });
 
+    bidsWindow_ =
+        new BidsWindow(board, settings_, desktop_, fonts_.Get(board.View().boardFont).font, this);
+    connect(bidsWindow_, &BidsWindow::BoardChanged, this, [this] {
+        PairingsChanged();
+        Repaint();
+        UpdateCommands();
+    });
+    connect(bidsWindow_, &BidsWindow::Closed, this, [this] {
+        if (board_->State().bidsWindowVisible) {
+            Raise(cmd::kBidsWindow);
+        }
+    });
+
     detailWindow_ = new PairDetailWindow(board.Schedule(), desktop_, this);
     connect(detailWindow_, &PairDetailWindow::PropertiesChanged, this, [this] { Repaint(); });
 }
@@ -58,6 +72,11 @@ void MainFrame::ShowToolWindow(ToolWindow window, bool shown) {
             toolboxWindow_->setVisible(shown);
             break;
         case ToolWindow::Bids:
+            if (shown) {
+                bidsWindow_->Refresh();
+            }
+            bidsWindow_->setVisible(shown);
+            break;
         case ToolWindow::Filters:
             break;
     }
@@ -66,6 +85,12 @@ void MainFrame::ShowToolWindow(ToolWindow window, bool shown) {
 void MainFrame::PairingsChanged() {
     if (pairWindow_->isVisible()) {
         pairWindow_->Relayout();
+    }
+}
+
+void MainFrame::DisplayedRowsChanged() {
+    if (bidsWindow_->isVisible()) {
+        bidsWindow_->Refresh();
     }
 }
 

@@ -216,7 +216,9 @@ MailResult QtDesktop::MailFile(const std::string& path) {
         return result;
     }
     QProcess mail;
-    mail.start(program, {QStringLiteral("--attach"), FromPath(path)});
+    // Without a file the mail program opens an empty new mail.
+    mail.start(program, path.empty() ? QStringList()
+                                     : QStringList{QStringLiteral("--attach"), FromPath(path)});
     if (!mail.waitForFinished(kMailTimeoutMs) || mail.exitStatus() != QProcess::NormalExit) {
         mail.kill();
         result.error = "The mail program did not answer.";

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -52,6 +53,38 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 
 CliRunner::CliRunner() {
     std::filesystem::create_directories(HomeFolder());
+}
+
+CliRunner::Process CliRunner::Start(const std::vector<std::string>& args) const {
+    std::vector<std::string> argv{TALLOW_CLI_PATH};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<std::string> env = Environment(*this);
+    std::vector<char*> argvPointers = Pointers(argv);
+    std::vector<char*> envPointers = Pointers(env);
+    int toChild[2];
+    int fromChild[2];
+    Process process;
+    if (::pipe2(toChild, O_CLOEXEC) != 0 || ::pipe2(fromChild, O_CLOEXEC) != 0) {
+        ADD_FAILURE() << "cannot make pipes";
+        return process;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, toChild[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, fromChild[1], 1);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argvPointers[0], &actions, nullptr, argvPointers.data(),
+                                    envPointers.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(toChild[0]);
+    ::close(fromChild[1]);
+    if (spawned != 0) {
+        ADD_FAILURE() << "cannot start " << argv[0] << ": " << std::strerror(spawned);
+        ::close(toChild[1]);
+        ::close(fromChild[0]);
+        return process;
+    }
+    return {pid, toChild[1], fromChild[0]};
 }
 
 CliResult CliRunner::Run(const std::vector<std::string>& args) const {

@@ -20,6 +20,14 @@ class CliRunner {
     CliRunner();
 
     CliResult Run(const std::vector<std::string>& args) const;
+    // Starts the program with pipes to its standard input and from its
+    // standard output; the caller waits for it. Pid -1 when it did not start.
+    struct Process {
+        int pid = -1;
+        int input = -1;   // write end
+        int output = -1;  // read end
+    };
+    Process Start(const std::vector<std::string>& args) const;
 
     // A path inside the runner's temporary folder.
     std::string Path(const std::string& name) const { return folder_ / name; }

@@ -36,7 +36,8 @@ TEST(CliUsage, EveryCommandHasHelp) {
                                                "training-report",
                                                "viewer",
                                                "company",
-                                               "who-is-legal"};
+                                               "who-is-legal",
+                                               "fill"};
     const CliResult program = runner.Run({"--help"});
     EXPECT_EQ(program.status, 0);
     for (const std::string& command : commands) {

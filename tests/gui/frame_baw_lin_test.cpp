@@ -120,7 +120,8 @@ TEST_F(BawLinMenuTest, ExportedBlocksComeBackAndOneUndoTakesThemOff) {
     EXPECT_TRUE(mainFrame->Board().BoardBuilt());
     EXPECT_NE(BoardPicture(), without) << "the board draws the blocks read back";
 
-    Trigger("E&dit/&Undo F1");
+    // The menu names what the undo will take back.
+    Trigger("E&dit/&Undo F1: Import");
     EXPECT_EQ(PairingNumbers(Month()), empty);
     EXPECT_TRUE(Month().undoHistory.Empty());
     EXPECT_EQ(BoardPicture(), without);

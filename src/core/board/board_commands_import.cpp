@@ -9,6 +9,7 @@
 #include "core/import/load_pairs_only_form.h"
 #include "core/import/pairing_import.h"
 #include "core/import/toolbox_definitions.h"
+#include "core/model/pairing_report.h"
 #include "core/platform/desktop.h"
 
 namespace tallow {
@@ -92,8 +93,18 @@ void BoardWindow::ShowPairingReport(std::vector<std::string> lines) {
     report.title = std::string(kPairingReportTitle);
     report.hint = "DoubleClick on any one of the pairings to edit it.";
     report.lines = std::move(lines);
-    // Without a pairing editor a double click has nothing to open.
-    report.doubleClick = [this](size_t) { services_.desktop.Beep(); };
+    report.doubleClick = [this, &report](size_t line) {
+        const int32_t seat =
+            line < report.lines.size() ? PairingReportSeat(*schedule_, report.lines[line]) : -1;
+        if (seat < 0) {
+            services_.desktop.Beep();
+            return;
+        }
+        schedule_->currentPairing = seat;
+        editorStartPairing_ = seat;
+        EditPairings(false);
+        report.lines = PairingReportLines(*schedule_);
+    };
     dialogs_->RunPairingReportDialog(report);
 }
 

@@ -15,7 +15,7 @@
 #include "core/reports/training_report.h"
 #include "core/reports/viewer_copy.h"
 #include "core/reports/viewer_export_form.h"
-#include "core/rules/undo.h"
+#include "core/rules/redo.h"
 #include "core/rules/warnings_report.h"
 
 namespace tallow {
@@ -68,6 +68,9 @@ bool BoardWindow::ExecuteReport(int id) {
         case cmd::kUndo:
             UndoLast();
             return true;
+        case cmd::kRedo:
+            RedoLast();
+            return true;
         case cmd::kHistory:
             ShowHistory();
             return true;
@@ -89,9 +92,27 @@ void BoardWindow::ScheduleChanged() {
 
 void BoardWindow::UndoLast() {
     EditContext context{*schedule_, services_.desktop, selection_};
-    if (Undo(context) == UndoResult::Undone) {
+    if (redo_.Undo(context) == UndoResult::Undone) {
         ScheduleChanged();
     }
+}
+
+void BoardWindow::RedoLast() {
+    EditContext context{*schedule_, services_.desktop, selection_};
+    if (redo_.Redo(context) == RedoResult::Redone) {
+        ScheduleChanged();
+    }
+}
+
+std::string BoardWindow::CommandText(int id) const {
+    if (id == cmd::kUndo) {
+        return UndoMenuText(*schedule_);
+    }
+    if (id == cmd::kRedo) {
+        return RedoMenuText(*schedule_, redo_);
+    }
+    const CommandInfo* command = FindCommand(id);
+    return command != nullptr ? std::string(command->text) : std::string();
 }
 
 void BoardWindow::ShowHistory() {

@@ -12,9 +12,13 @@
 
 namespace tallow {
 
+class ColorsForm;
 class CopyBlocksForm;
+class CrewComplementForm;
 class Desktop;
+class EditRosterForm;
 class EmployeeInfoForm;
+class FillForm;
 class ExportForm;
 class GlobalInfoForm;
 class ImportBawLinForm;
@@ -22,6 +26,9 @@ class LoadPairsOnlyForm;
 class MoveEmployeeForm;
 class NewFileWizardForm;
 class OtherAssignmentForm;
+class PreferencesForm;
+class PairingEditorForm;
+class PairingPasswordForm;
 class QuickEmployeeForm;
 class SetupMonthForm;
 class ViewerExportForm;
@@ -93,6 +100,36 @@ class BoardDialogs {
     // "Setup Month": each movement of a scroll bar goes to the form at once;
     // "Info" calls `info`.
     virtual bool RunSetupMonthDialog(SetupMonthForm& form, const std::function<void()>& info) = 0;
+
+    // The pairing editor's dialogs.
+    // "Edit Pairings": OK calls form.Ok() and closes only when it returns true.
+    virtual bool RunPairingPasswordDialog(PairingPasswordForm& form) = 0;
+    // "Pairings": the seat's fields, day boxes and daily data; "+", "-", both
+    // scroll bars and OK call the form, which may keep the seat or the day.
+    virtual bool RunPairingEditorDialog(PairingEditorForm& form) = 0;
+    // The crew complement list (several lines may be selected) with its
+    // hint; "Done" calls form.Done() and closes only when it returns true.
+    virtual bool RunCrewComplementDialog(CrewComplementForm& form) = 0;
+    // "EDIT ROSTER": "Insert Employee", "Delete Selected Employee" and the
+    // list's drag call the form at once; OK closes.
+    virtual bool RunEditRosterDialog(EditRosterForm& form) = 0;
+
+    // "Tallowbright Preferences": OK calls form.Ok(). "Font..." shows the
+    // platform's font chooser from the board font and, unless cancelled,
+    // calls form.FontChosen() and then `fontChanged`; "Colors..." calls
+    // `colors`, which runs the colour dialog.
+    virtual bool RunPreferencesDialog(PreferencesForm& form,
+                                      const std::function<void()>& fontChanged,
+                                      const std::function<void()>& colors) = 0;
+    // "Tallowbright Colors": "Change Color" shows the platform's colour
+    // picker with its 16 custom slots and calls form.ColorPicked(); the other
+    // buttons call the form's own.
+    virtual bool RunColorsDialog(ColorsForm& form) = 0;
+
+    // "Fill Open Pairings": "Propose" runs form.Propose() with a progress bar
+    // and Cancel; "Apply" and "Undo Fill" call the form's own and then
+    // `changed`, so that the board shows the month as it is now.
+    virtual bool RunFillDialog(FillForm& form, const std::function<void()>& changed) = 0;
 };
 
 }  // namespace tallow

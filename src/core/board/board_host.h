@@ -47,6 +47,8 @@ class BoardHost {
     virtual void ShowToolWindow(ToolWindow window, bool shown) = 0;
     // The pairings window's lanes, selection or caption changed.
     virtual void PairingsChanged() = 0;
+    // The bids window's tabs were rebuilt from the board's displayed rows.
+    virtual void DisplayedRowsChanged() {}
     // The toolbox's caption changed, or all of its buttons.
     virtual void ToolboxChanged() = 0;
     virtual void ToolboxRebuilt() = 0;

@@ -158,6 +158,12 @@ void BoardInteraction::CornerClick(Point at, BoardResponse& response) {
 }
 
 void BoardInteraction::NameClick(int row, BoardResponse& response) {
+    if (board_.ToolWindows().bids) {
+        // The bids window shows this employee's bid (and filters for it).
+        board_.ApplyBidsEffect(board_.Bids().ShowBidOf(row));
+        board_.Host().DisplayedRowsChanged();
+        return;
+    }
     BoardDialogs* dialogs = board_.Dialogs();
     TSchedule& schedule = board_.Schedule();
     EmployeeInfoForm form(schedule, board_.DesktopPort(), row);

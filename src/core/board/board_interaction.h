@@ -57,6 +57,8 @@ class BoardInteraction {
     // Adds what the edits reported to the response and lays out the
     // pairings window when its pairings changed.
     void Collect(BoardResponse& response);
+    // Appends what the event changed to the month's journal.
+    void JournalChanges(const BoardResponse& response);
 
     BoardWindow& board_;
     int dragDay_ = -1;

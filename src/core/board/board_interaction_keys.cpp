@@ -242,7 +242,22 @@ void BoardInteraction::Collect(BoardResponse& response) {
     if (damage.status || damage.header || !damage.rows.empty()) {
         board_.UpdateMonthStatus();
     }
+    JournalChanges(response);
     damage.Clear();
+}
+
+void BoardInteraction::JournalChanges(const BoardResponse& response) {
+    const BoardDamage& damage = board_.Damage();
+    // A dialog opened from the board may change any part of the month.
+    if (response.repaintAll || damage.names) {
+        board_.JournalEdits(EverythingChanged());
+        return;
+    }
+    if (damage.rows.empty() && !damage.pairings && !damage.status) {
+        return;
+    }
+    const PairingSelection& selection = board_.Selection();
+    board_.JournalEdits({false, damage.rows, {selection.selectedPair, selection.previousPair}});
 }
 
 }  // namespace tallow

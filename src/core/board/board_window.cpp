@@ -6,6 +6,7 @@
 #include "core/board/board_layout.h"
 #include "core/board/help_boxes.h"
 #include "core/board/shared_notes_form.h"
+#include "core/fill/fill_apply.h"
 #include "core/model/pairing_report.h"
 #include "core/model/time_text.h"
 #include "core/rules/build_blocks_steps.h"
@@ -51,10 +52,11 @@ class BoardWindow::BuildHooks final : public BuildBlocksHooks {
             return true;
         }
         board_.editorStartPairing_ = stillInvalid;
-        ShowInfo(desktop,
-                 "The pairing editor is not available in this version of Tallowbright, so the "
-                 "blocks were not built. Choose No to build them with the pairings as they are.",
-                 "Tallowbright", MessageIcon::Information);
+        // Without its dialogs the board cannot open the editor; the blocks
+        // still wait for the pairings to be corrected.
+        if (board_.dialogs_ != nullptr) {
+            board_.EditPairings(true);
+        }
         return false;
     }
 
@@ -93,6 +95,7 @@ BoardWindow::BoardWindow(BoardHost& host, const FileServices& services,
       schedule_(std::move(schedule)),
       fileCommands_(*schedule_, *this, services_) {
     schedule_->observer = &damage_;
+    fileCommands_.KeepJournal(true);
 }
 
 void BoardWindow::Start(const std::optional<std::string>& file, const std::string& eventLogFolder) {
@@ -155,6 +158,7 @@ CommandState BoardWindow::State() const {
     state.togglesDown = togglesDown_;
     state.mailAvailable = mailAvailable_;
     state.dialogsAvailable = dialogs_ != nullptr;
+    state.fillToUndo = FillIsNewest(*schedule_);
     return state;
 }
 
@@ -208,10 +212,13 @@ bool BoardWindow::Execute(int id) {
             host_.ShowAbout(kAboutLines);
             break;
         default:
-            if (!ExecuteImport(id) && !ExecuteReport(id) && !ExecuteToolWindow(id)) {
+            if (!ExecuteImport(id) && !ExecuteReport(id) && !ExecuteToolWindow(id) &&
+                !ExecuteBoardToggle(id) && !ExecuteBidsWindows(id) && !ExecuteEdit(id) &&
+                !ExecuteFill(id)) {
                 return false;
             }
     }
+    fileCommands_.JournalEdits(EverythingChanged());
     if (damage_.pairings) {
         LayOutPairings();
     }
@@ -242,7 +249,7 @@ void BoardWindow::BuildBlocks(bool showPairings, bool showToolbox, bool showBids
     ShowToolWindows(showPairings, showToolbox);
     host_.PairingsChanged();
     if (!FlightAttendantFile()) {
-        toolWindows_.bids = showBids;
+        SetBidsWindow(showBids);
     }
     host_.ShowSearchControls(true, !FlightAttendantFile());
     for (size_t i = 0; i < kBoardToggleCount; ++i) {
@@ -251,7 +258,9 @@ void BoardWindow::BuildBlocks(bool showPairings, bool showToolbox, bool showBids
     for (size_t i = 0; i < kSearchCheckCount; ++i) {
         searchChecks_[i] = services_.settings.Flag(kSearchChecks[i].key);
     }
-    RecomputeDisplayedRows();
+    view_.searchActive = togglesDown_[BoardToggleIndex(cmd::kSearchFilter)];
+    schedule.searchActive = view_.searchActive ? 1 : 0;
+    RunSearch(false);
     UpdateMonthStatus();
     host_.ShowStatusText({});
     host_.Repaint();
@@ -274,6 +283,8 @@ void BoardWindow::CloseBoard() {
         services_.settings.SetFlag(kSearchChecks[i].key, searchChecks_[i]);
     }
     ShowToolWindows(false, false);
+    SetBidsWindow(false);
+    SetToolWindow(ToolWindow::Filters, false);
     host_.ClosePairDetail();
     interaction_.Reset();
     toolWindows_ = OpenWindows{};
@@ -316,16 +327,6 @@ bool BoardWindow::OpenRecentFile(const std::string& path) {
     const bool opened = fileCommands_.OpenNamedFile(path);
     host_.CommandsChanged();
     return opened;
-}
-
-// Until the tool bar's filters join, every employee is shown in roster order.
-void BoardWindow::RecomputeDisplayedRows() {
-    TSchedule& schedule = *schedule_;
-    const int rows = schedule.RowsInUse();
-    for (int r = 0; r < rows; ++r) {
-        schedule.rowOrder[static_cast<size_t>(r)] = r;
-    }
-    schedule.displayedRows = rows;
 }
 
 void BoardWindow::ShowKeyboardShortcuts() {

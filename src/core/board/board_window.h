@@ -7,6 +7,7 @@
 // report and export commands run their forms in BoardDialogs.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,8 @@
 #include "core/pairings/pair_window.h"
 #include "core/pairings/pairing_selection.h"
 #include "core/rules/assignment_context.h"
+#include "core/rules/redo.h"
+#include "core/windows/bids_form.h"
 #include "core/windows/toolbox.h"
 
 namespace tallow {
@@ -87,6 +90,10 @@ class BoardWindow final : public DocumentWindow {
     bool CanClose();
     // A file picked from the recently-used list.
     bool OpenRecentFile(const std::string& path);
+    // A command's menu text; Undo and Redo name what they will do.
+    std::string CommandText(int id) const;
+    // Makes an edit durable in the month's journal before it is shown done.
+    void JournalEdits(const JournalHint& hint) { fileCommands_.JournalEdits(hint); }
 
     TSchedule& Schedule() { return *schedule_; }
     const TSchedule& Schedule() const { return *schedule_; }
@@ -101,6 +108,16 @@ class BoardWindow final : public DocumentWindow {
     const PairLanes& Lanes() const { return lanes_; }
     PairWindowState& PairWindow() { return pairWindow_; }
     Toolbox& Tools() { return toolbox_; }
+    // The bids window's model; its buttons go through BidsCommand.
+    BidsForm& Bids() { return bids_; }
+    // Carries out what a bids window action asks of the board and the
+    // pairings window.
+    void ApplyBidsEffect(const BidsFormEffect& effect);
+    // The pairing filters were applied or switched off: the pairings window
+    // lays out again from its first lane, without a selection.
+    void PairingFiltersChanged();
+    // "Pilot Info Dialog" of the bids window, for its shown employee.
+    void ShowBidderInfo();
     const Toolbox& Tools() const { return toolbox_; }
     BoardDialogs* Dialogs() { return dialogs_; }
     BoardHost& Host() { return host_; }
@@ -110,6 +127,9 @@ class BoardWindow final : public DocumentWindow {
     bool FlightAttendantFile() const { return schedule_->crewGroup == CrewGroup::FlightAttendants; }
     // Which employees the board shows, in which order.
     void RecomputeDisplayedRows();
+    // The tool bar's search box was edited, or one of its check boxes clicked.
+    void SearchTextEdited(const std::string& text);
+    void SetSearchCheck(size_t index, bool checked);
     // Lays the pairings window out again after its pairings changed.
     void LayOutPairings();
     // The time-bank text and the pairing gauge of the tool bar.
@@ -117,6 +137,7 @@ class BoardWindow final : public DocumentWindow {
     // The seat the pairing editor opens on after Build Blocks found it
     // invalid; -1 when none.
     int EditorStartPairing() const { return editorStartPairing_; }
+    bool PairingEditMode() const { return pairingEditMode_; }
 
     // DocumentWindow
     bool DocumentOpen() const override { return documentOpen_; }
@@ -138,6 +159,15 @@ class BoardWindow final : public DocumentWindow {
     void ReadSettings();
     // The tool-window commands; false for any other id.
     bool ExecuteToolWindow(int id);
+    // The bids window and the pairing filters window; false for any other id.
+    bool ExecuteBidsWindows(int id);
+    // Shows or hides the bids window, saving the shown bid before hiding.
+    void SetBidsWindow(bool shown);
+    // The view toggles 550..557; false for any other id.
+    bool ExecuteBoardToggle(int id);
+    // Marks the employees matching the search text; `sayLimit` shows the
+    // message about the 20-string limit.
+    void RunSearch(bool sayLimit);
     void SetToolWindow(ToolWindow window, bool shown);
     void ShowToolWindows(bool pairings, bool toolbox);
     void ShowKeyboardShortcuts();
@@ -163,9 +193,25 @@ class BoardWindow final : public DocumentWindow {
     // dialogs, in the desktop's list.
     void ShowPairingReport(std::vector<std::string> lines);
 
+    // The commands that edit the month by hand; false for any other id.
+    bool ExecuteEdit(int id);
+    // A dialog that edits the roster or the month's setup: a built board is
+    // torn down before it and built again after it.
+    void RebuildAround(const std::function<void()>& dialog);
+    // The password, then the pairing editor on `editorStartPairing`; after
+    // an edit the board is left unbuilt and, with `reportAfterEditing`, the
+    // pairing listing shows what the pairings have become.
+    void EditPairings(bool reportAfterEditing);
+    // The board is torn down around the dialog and built again after it.
+    void ChangeCrewComplement();
+    // The preferences and, from them, the colours; the board and the
+    // pairings window repaint afterwards.
+    void EditPreferences();
+
     // The report, print and export commands; false for any other id.
     bool ExecuteReport(int id);
     void UndoLast();
+    void RedoLast();
     void ShowHistory();
     // In its dialog or, without the dialogs, in the desktop's list.
     void ShowWarningsReport();
@@ -175,6 +221,10 @@ class BoardWindow final : public DocumentWindow {
     CopyBoard CopyHooks();
     // Redraws the board and the month's status after the schedule changed.
     void ScheduleChanged();
+
+    // "Fill Open Pairings..." and "Undo Fill"; false for any other id.
+    bool ExecuteFill(int id);
+    void FillOpenPairings();
 
     BoardHost& host_;
     BoardDialogs* dialogs_ = nullptr;
@@ -189,13 +239,19 @@ class BoardWindow final : public DocumentWindow {
     OpenWindows toolWindows_;
     std::array<bool, kBoardToggleCount> togglesDown_{};
     std::array<bool, kSearchCheckCount> searchChecks_{true, true, true, true};
+    // Set by the search so the next row computation repaints the board.
+    bool forceRowsRefresh_ = false;
     PairLanes lanes_;
     PairingSelection selection_;
     PairWindowState pairWindow_;
     Toolbox toolbox_;
+    BidsForm bids_{*schedule_, services_.desktop};
     BoardDamage damage_;
     BoardInteraction interaction_{*this};
     int editorStartPairing_ = -1;
+    RedoList redo_;
+    // The password opened the pairing editor for editing.
+    bool pairingEditMode_ = false;
 };
 
 }  // namespace tallow

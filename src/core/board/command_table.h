@@ -49,7 +49,10 @@ inline constexpr int kMonth = 132;
 inline constexpr int kEditPairings = 133;
 inline constexpr int kCrewComplement = 11847;
 inline constexpr int kUndo = 11842;
+inline constexpr int kRedo = 11890;
 inline constexpr int kBuildBlocks = 140;
+inline constexpr int kFillOpenPairings = 11960;
+inline constexpr int kUndoFill = 11961;
 inline constexpr int kPairingsWindow = 101;
 inline constexpr int kToolbox = 102;
 inline constexpr int kFiltersWindow = 103;
@@ -81,6 +84,7 @@ enum class EnableRule {
     TitledWithMail,  // not untitled and the platform can send mail
     Built,           // boardBuilt
     BuiltPilotFile,  // boardBuilt and not a flight-attendant file
+    FillToUndo,      // boardBuilt and the newest change is a fill
 };
 
 enum class CheckRule { None, PairingsWindow, Toolbox, BidsWindow, ToggleDown, OnlyOpenPairings };
@@ -106,6 +110,7 @@ struct CommandState {
     bool bidsWindowVisible = false;
     bool onlyOpenPairings = false;  // the pairings window hides assigned pairings
     bool dialogsAvailable = false;  // the board has its dialogs
+    bool fillToUndo = false;        // the newest entry of the history is a fill
     std::array<bool, kBoardToggleCount> togglesDown{};  // kBoardToggles order
 };
 
@@ -142,15 +147,16 @@ std::vector<MenuEntry> MenuEntries(MenuKind menu);
 inline constexpr std::array<int, 7> kFrameToolBar = {
     cmd::kNew, cmd::kOpen, cmd::kSave, cmd::kSaveAs, 0, cmd::kAbout, 0};
 
-// Keys without Shift, Ctrl or Alt, named as Qt key sequences name them. "="
-// is the key that carries "=" and "+".
+// Keys, named as Qt key sequences name them; all but Redo's Ctrl+Y without
+// Shift, Ctrl or Alt. "=" is the key that carries "=" and "+".
 struct Accelerator {
     std::string_view key;
     int id;
 };
 
-inline constexpr std::array<Accelerator, 9> kAccelerators = {{
+inline constexpr std::array<Accelerator, 10> kAccelerators = {{
     {"F1", cmd::kUndo},
+    {"Ctrl+Y", cmd::kRedo},
     {"F3", cmd::kOnlyOpenPairings},
     {"F4", cmd::kPairingsWindow},
     {"F5", cmd::kToolbox},

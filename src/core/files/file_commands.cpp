@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/files/backup_form.h"
+#include "core/files/journal_recovery.h"
 #include "core/model/set_dates_form.h"
 #include "core/model/text_format.h"
 
@@ -85,13 +86,15 @@ bool FileCommands::OpenWithDialog() {
 }
 
 bool FileCommands::LoadNamedFile(const std::string& path) {
+    // The changes of the month open until now were dropped on purpose.
+    journal_.Discard();
     window_.CloseBoard();
     schedule_.DeleteAll();
     window_.SetDocumentOpen(false);
     schedule_.fileName = path;
     services_.recentFiles.Add(path);
 
-    const LoadResult loaded = LoadSchedule(schedule_, path, services_.files, services_.desktop);
+    LoadResult loaded = LoadSchedule(schedule_, path, services_.files, services_.desktop);
     if (!loaded.loaded) {
         // Nothing was read, so there is no file to save to or back up.
         schedule_.fileName.clear();
@@ -99,6 +102,9 @@ bool FileCommands::LoadNamedFile(const std::string& path) {
         window_.ScrollToOrigin();
         window_.SetCaption(std::string(kFrameCaption));
         return false;
+    }
+    if (journalOn_) {
+        loaded = OpenJournal(schedule_, path, loaded, journal_, services_);
     }
     window_.SetDocumentOpen(true);
     if (loaded.buildBoard) {
@@ -114,7 +120,36 @@ bool FileCommands::Save() {
     if (schedule_.untitled != 0) {
         return SaveAs();
     }
-    return SaveWorkingCopy(schedule_, schedule_.fileName, window_.ToolWindows(), services_);
+    if (!SaveWorkingCopy(schedule_, schedule_.fileName, window_.ToolWindows(), services_)) {
+        return false;
+    }
+    RestartJournal();
+    return true;
+}
+
+void FileCommands::RestartJournal() {
+    if (!journalOn_) {
+        return;
+    }
+    std::string saved;
+    if (!services_.files.ReadFile(schedule_.fileName, saved) ||
+        !journal_.Start(schedule_.fileName, saved, schedule_, window_.ToolWindows())) {
+        journal_.Stop();
+    }
+    journalFailureShown_ = false;
+}
+
+void FileCommands::JournalEdits(const JournalHint& hint) {
+    if (schedule_.modified == 0 || !journal_.Active()) {
+        return;
+    }
+    if (!journal_.Record(schedule_, window_.ToolWindows(), hint) && !journalFailureShown_) {
+        journalFailureShown_ = true;
+        ShowInfo(services_.desktop,
+                 "The journal of this month cannot be written, so a crash would lose the "
+                 "changes made since the last save. Save often.",
+                 "Tallowbright", MessageIcon::Exclamation);
+    }
 }
 
 bool FileCommands::SaveAs() {
@@ -129,6 +164,11 @@ bool FileCommands::SaveAs() {
     window_.SetCaption(DocumentCaption(*path));
     schedule_.untitled = 0;
     schedule_.freshFile = 0;
+    if (saved) {
+        // The journal moves with the month to its new name.
+        journal_.Discard();
+        RestartJournal();
+    }
     return saved;
 }
 
@@ -202,6 +242,8 @@ bool FileCommands::CanClose() {
                 break;
         }
     }
+    // Saved, or dropped on purpose: nothing is left to recover.
+    journal_.Discard();
     window_.CloseBoard();
     return true;
 }
@@ -216,6 +258,7 @@ bool FileCommands::New() {
         return false;
     }
     schedule_.logFile.Write("FileNewBegin\n");
+    journal_.Discard();
     window_.CloseBoard();
     schedule_.modified = 0;
     schedule_.untitled = 1;

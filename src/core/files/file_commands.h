@@ -12,6 +12,7 @@
 
 #include "core/files/document_window.h"
 #include "core/files/file_services.h"
+#include "core/files/month_journal.h"
 
 namespace tallow {
 
@@ -57,6 +58,14 @@ class FileCommands {
     // new-file wizard follows.
     bool New();
 
+    // Whether months get a journal: the desktop program's do; a command that
+    // opens a month, changes it and saves it at once needs none.
+    void KeepJournal(bool on) { journalOn_ = on; }
+    // Appends what an edit changed to the month's journal, so that a crash
+    // loses none of it; nothing while the month is unchanged since its save.
+    void JournalEdits(const JournalHint& hint);
+    const MonthJournal& Journal() const { return journal_; }
+
     uint8_t AutoSaveCountdown() const { return autoSaveCountdown_; }
     int AssignmentsSinceBackup() const { return assignmentsSinceBackup_; }
 
@@ -66,12 +75,17 @@ class FileCommands {
     bool LoadNamedFile(const std::string& path);
     // The remembered schedule folder, unless it names a floppy drive.
     std::string StartFolder() const;
+    // An empty journal for the month just written to its file.
+    void RestartJournal();
 
     TSchedule& schedule_;
     DocumentWindow& window_;
     FileServices services_;
     uint8_t autoSaveCountdown_ = kAutoSaveTicks;
     int assignmentsSinceBackup_ = 0;
+    bool journalOn_ = false;
+    MonthJournal journal_;
+    bool journalFailureShown_ = false;
 };
 
 }  // namespace tallow

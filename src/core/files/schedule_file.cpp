@@ -88,34 +88,82 @@ void WriteLaterAdditions(ObjectWriter& out, const TSchedule& s, const OpenWindow
     }
 }
 
+void WriteHead(ObjectWriter& out, const TSchedule& s, FileKind kind) {
+    std::string tag = std::string(KindTag(kind)) + std::string(kScheduleFileVersion);
+    out.WriteText(tag);
+    out.WriteText(s.scheduleTitle);
+    WriteCalendar(out, s, s.PeriodDays());
+    out.WriteWord(StoredRowCount(s));
+    out.WriteWord(StoredSeatCount(s) - 1);
+}
+
+void WriteTail(ObjectWriter& out, const TSchedule& s, const OpenWindows& windows) {
+    WriteMonthData(out, s, windows);
+    WriteLaterAdditions(out, s, windows);
+    out.WriteText(kEndMarker);
+}
+
+// The bytes a part writes, without the stream header the writer starts with.
+template <typename WritePart>
+std::optional<std::string> PartBytes(WritePart&& write) {
+    ObjectWriter out;
+    const size_t header = out.Bytes().size();
+    write(out);
+    if (!out.Good()) {
+        return std::nullopt;
+    }
+    return std::string(out.Bytes().substr(header));
+}
+
 }  // namespace
+
+int32_t StoredRowCount(const TSchedule& s) {
+    return std::clamp(s.employeeCount, 0, kMaxEmployees);
+}
+
+int32_t StoredSeatCount(const TSchedule& s) {
+    return std::clamp(s.lastPairing, -1, kMaxPairings - 1) + 1;
+}
+
+std::optional<std::string> ScheduleHeadBytes(const TSchedule& s, FileKind kind) {
+    ObjectWriter out;
+    WriteHead(out, s, kind);
+    if (!out.Good()) {
+        return std::nullopt;
+    }
+    return out.TakeBytes();
+}
+
+std::optional<std::string> ScheduleTailBytes(const TSchedule& s, const OpenWindows& windows) {
+    return PartBytes([&](ObjectWriter& out) { WriteTail(out, s, windows); });
+}
+
+std::string SeatBytes(const TPair& seat) {
+    return PartBytes([&](ObjectWriter& out) { WritePair(out, seat); }).value_or(std::string());
+}
+
+std::string RowBytes(const TPilot& row) {
+    return PartBytes([&](ObjectWriter& out) { WritePilot(out, row); }).value_or(std::string());
+}
 
 std::optional<std::string> ScheduleBytes(const TSchedule& s, FileKind kind,
                                          const OpenWindows& windows) {
     // Counts are held to the tables' capacities so that the file always
     // matches what follows each count.
-    int32_t dayCount = s.PeriodDays();
-    int32_t employeeCount = std::clamp(s.employeeCount, 0, kMaxEmployees);
-    int32_t lastPairing = std::clamp(s.lastPairing, -1, kMaxPairings - 1);
+    const int32_t employeeCount = StoredRowCount(s);
+    const int32_t seatCount = StoredSeatCount(s);
 
     ObjectWriter out;
-    out.Reserve(static_cast<size_t>(lastPairing + 1) * kPairBytes +
+    out.Reserve(static_cast<size_t>(seatCount) * kPairBytes +
                 static_cast<size_t>(employeeCount) * kPilotBytes + 65536);
-    std::string tag = std::string(KindTag(kind)) + std::string(kScheduleFileVersion);
-    out.WriteText(tag);
-    out.WriteText(s.scheduleTitle);
-    WriteCalendar(out, s, dayCount);
-    out.WriteWord(employeeCount);
-    out.WriteWord(lastPairing);
-    for (size_t i = 0; i < static_cast<size_t>(lastPairing + 1); ++i) {
+    WriteHead(out, s, kind);
+    for (size_t i = 0; i < static_cast<size_t>(seatCount); ++i) {
         WritePair(out, s.pairings[i]);
     }
     for (size_t i = 0; i < static_cast<size_t>(employeeCount); ++i) {
         WritePilot(out, s.employees[i]);
     }
-    WriteMonthData(out, s, windows);
-    WriteLaterAdditions(out, s, windows);
-    out.WriteText(kEndMarker);
+    WriteTail(out, s, windows);
     if (!out.Good()) {
         return std::nullopt;
     }

@@ -52,6 +52,17 @@ struct LoadResult {
 std::optional<std::string> ScheduleBytes(const TSchedule& schedule, FileKind kind,
                                          const OpenWindows& windows);
 
+// The parts of the file, which joined in this order make ScheduleBytes: the
+// head (stream header, tag, title, calendar and the two counts), each stored
+// seat, each stored row, and the tail (everything after the rows).
+std::optional<std::string> ScheduleHeadBytes(const TSchedule& schedule, FileKind kind);
+std::optional<std::string> ScheduleTailBytes(const TSchedule& schedule, const OpenWindows& windows);
+std::string SeatBytes(const TPair& seat);
+std::string RowBytes(const TPilot& row);
+// How many seats and rows the file stores.
+int32_t StoredSeatCount(const TSchedule& schedule);
+int32_t StoredRowCount(const TSchedule& schedule);
+
 // Orders the pairings, then replaces the file at `path` in one step, so that a
 // failed save leaves the previous file as it was. Failures are shown; true
 // when the file was written (and `modified` cleared).

@@ -10,15 +10,22 @@
 #include "core/rules/other_assignment_form.h"
 #include "core/rules/quick_employee_form.h"
 #include "core/rules/who_is_legal.h"
+#include "gui/dialogs/colors_dialog.h"
 #include "gui/dialogs/copy_blocks_dialog.h"
+#include "gui/dialogs/crew_complement_dialog.h"
+#include "gui/dialogs/edit_roster_dialog.h"
 #include "gui/dialogs/employee_info_dialog.h"
 #include "gui/dialogs/export_dialog.h"
+#include "gui/dialogs/fill_dialog.h"
 #include "gui/dialogs/history_dialog.h"
 #include "gui/dialogs/import_baw_lin_dialog.h"
 #include "gui/dialogs/load_pairs_only_dialog.h"
 #include "gui/dialogs/move_employee_dialog.h"
 #include "gui/dialogs/new_file_wizard_dialog.h"
 #include "gui/dialogs/other_assignment_dialog.h"
+#include "gui/dialogs/pairing_editor_dialog.h"
+#include "gui/dialogs/pairing_password_dialog.h"
+#include "gui/dialogs/preferences_dialog.h"
 #include "gui/dialogs/quick_employee_dialog.h"
 #include "gui/dialogs/report_list_dialog.h"
 #include "gui/dialogs/setup_month_dialog.h"
@@ -121,6 +128,43 @@ bool QtBoardDialogs::RunNewFileWizardDialog(NewFileWizardForm& form) {
 
 bool QtBoardDialogs::RunSetupMonthDialog(SetupMonthForm& form, const std::function<void()>& info) {
     SetupMonthDialog dialog(form, info, parent_);
+    return RunModal(dialog);
+}
+
+bool QtBoardDialogs::RunPairingPasswordDialog(PairingPasswordForm& form) {
+    PairingPasswordDialog dialog(form, parent_);
+    return RunModal(dialog);
+}
+
+bool QtBoardDialogs::RunPairingEditorDialog(PairingEditorForm& form) {
+    PairingEditorDialog dialog(form, parent_);
+    return RunModal(dialog);
+}
+
+bool QtBoardDialogs::RunCrewComplementDialog(CrewComplementForm& form) {
+    CrewComplementDialog dialog(form, parent_);
+    return RunModal(dialog);
+}
+
+bool QtBoardDialogs::RunEditRosterDialog(EditRosterForm& form) {
+    EditRosterDialog dialog(form, parent_);
+    return RunModal(dialog);
+}
+
+bool QtBoardDialogs::RunPreferencesDialog(PreferencesForm& form,
+                                          const std::function<void()>& fontChanged,
+                                          const std::function<void()>& colors) {
+    PreferencesDialog dialog(form, fontChanged, colors, parent_);
+    return RunModal(dialog);
+}
+
+bool QtBoardDialogs::RunColorsDialog(ColorsForm& form) {
+    ColorsDialog dialog(form, parent_);
+    return RunModal(dialog);
+}
+
+bool QtBoardDialogs::RunFillDialog(FillForm& form, const std::function<void()>& changed) {
+    FillDialog dialog(form, changed, parent_);
     return RunModal(dialog);
 }
 

@@ -37,6 +37,14 @@ class QtBoardDialogs final : public BoardDialogs {
     bool RunMoveEmployeeDialog(MoveEmployeeForm& form) override;
     bool RunNewFileWizardDialog(NewFileWizardForm& form) override;
     bool RunSetupMonthDialog(SetupMonthForm& form, const std::function<void()>& info) override;
+    bool RunPairingPasswordDialog(PairingPasswordForm& form) override;
+    bool RunPairingEditorDialog(PairingEditorForm& form) override;
+    bool RunCrewComplementDialog(CrewComplementForm& form) override;
+    bool RunEditRosterDialog(EditRosterForm& form) override;
+    bool RunPreferencesDialog(PreferencesForm& form, const std::function<void()>& fontChanged,
+                              const std::function<void()>& colors) override;
+    bool RunColorsDialog(ColorsForm& form) override;
+    bool RunFillDialog(FillForm& form, const std::function<void()>& changed) override;
 
   private:
     // A point in board client pixels on the screen.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "board_window_fixture.h"
+#include "core/fill/fill_form.h"
 #include "core/import/import_baw_lin_form.h"
 #include "core/import/load_pairs_only_form.h"
 #include "core/reports/copy_blocks_form.h"
@@ -127,6 +128,13 @@ struct CommandCase {
 
 std::ostream& operator<<(std::ostream& out, const CommandCase& c) {
     return out << c.name;
+}
+
+// A view toggle is down after its first press and the rows follow it.
+template <int Id>
+void ToggleIsDown(BoardCommandsTest& t) {
+    EXPECT_TRUE(IsChecked(Id, t.board->State()));
+    EXPECT_LE(t.Schedule().displayedRows, t.Schedule().employeeCount);
 }
 
 const CommandCase kCommandCases[] = {
@@ -470,6 +478,33 @@ const CommandCase kCommandCases[] = {
          EXPECT_NE(t.Schedule().showAssignedPairings, t.held.seat);
          EXPECT_TRUE(t.board->Selection().selectedPair < 0);
      }},
+    {"HideLeave", cmd::kHideLeave, nullptr, ToggleIsDown<cmd::kHideLeave>},
+    {"HideCompleted", cmd::kHideCompleted, nullptr, ToggleIsDown<cmd::kHideCompleted>},
+    {"HideCheckPilots", cmd::kHideCheckPilots, nullptr, ToggleIsDown<cmd::kHideCheckPilots>},
+    {"HideBlockHolders", cmd::kHideBlockHolders, nullptr, ToggleIsDown<cmd::kHideBlockHolders>},
+    {"ShowOnlyBlockholders", cmd::kShowOnlyBlockholders, nullptr,
+     ToggleIsDown<cmd::kShowOnlyBlockholders>},
+    {"ShowOnlyCheckPilots", cmd::kShowOnlyCheckPilots, nullptr,
+     ToggleIsDown<cmd::kShowOnlyCheckPilots>},
+    {"ShowOnlyLtc", cmd::kShowOnlyLtc, nullptr, ToggleIsDown<cmd::kShowOnlyLtc>},
+    {"SearchFilter", cmd::kSearchFilter, nullptr,
+     [](BoardCommandsTest& t) {
+         EXPECT_TRUE(IsChecked(cmd::kSearchFilter, t.board->State()));
+         EXPECT_EQ(t.Schedule().searchActive, 1);
+     }},
+    {"BidsWindow", cmd::kBidsWindow, nullptr,
+     [](BoardCommandsTest& t) {
+         ASSERT_FALSE(t.host.toolWindows.empty());
+         EXPECT_EQ(t.host.toolWindows.back(), std::make_pair(ToolWindow::Bids, true));
+         EXPECT_FALSE(t.board->Bids().tabs.empty());
+     }},
+    {"FiltersWindow", cmd::kFiltersWindow, nullptr,
+     [](BoardCommandsTest& t) {
+         // Pilot files reach the filters from the bids window.
+         ASSERT_FALSE(t.desktop.messages.empty());
+         EXPECT_EQ(t.desktop.messages.back().text,
+                   "Please Select the Filter Window from the Bids Window");
+     }},
     {"Undo", cmd::kUndo,
      [](BoardCommandsTest& t) {
          t.held = t.FirstHeldSeat();
@@ -478,6 +513,49 @@ const CommandCase kCommandCases[] = {
      [](BoardCommandsTest& t) {
          EXPECT_EQ(t.DayPairing(t.held), t.held.seat);
          EXPECT_TRUE(t.Schedule().undoHistory.Empty());
+     }},
+    {"Redo", cmd::kRedo,
+     [](BoardCommandsTest& t) {
+         t.held = t.FirstHeldSeat();
+         t.RemoveHeldSeat(t.held);
+         ASSERT_TRUE(t.board->Execute(cmd::kUndo));
+         ASSERT_EQ(t.DayPairing(t.held), t.held.seat);
+         EXPECT_TRUE(t.board->CommandText(cmd::kRedo).starts_with("&Redo Ctrl+Y: Remove "));
+     },
+     [](BoardCommandsTest& t) {
+         // The removal is made again and is the newest transaction again.
+         EXPECT_NE(t.DayPairing(t.held), t.held.seat);
+         ASSERT_EQ(t.Schedule().undoHistory.Size(), 1u);
+         EXPECT_EQ(t.Schedule().undoHistory.Front().kind, static_cast<int8_t>(ActionKind::Removed));
+         EXPECT_EQ(t.board->CommandText(cmd::kRedo), "&Redo Ctrl+Y");
+         EXPECT_TRUE(t.board->CommandText(cmd::kUndo).starts_with("&Undo F1: Remove "));
+     }},
+    {"FillOpenPairings", cmd::kFillOpenPairings,
+     [](BoardCommandsTest& t) {
+         t.dialogs.fill = [&t](FillForm& form, const std::function<void()>&) {
+             EXPECT_EQ(form.dayChoices.size(), static_cast<size_t>(t.Schedule().PeriodDays()));
+             return false;
+         };
+     },
+     [](BoardCommandsTest& t) { EXPECT_EQ(t.dialogs.shown, std::vector<std::string>{"Fill"}); }},
+    {"UndoFill", cmd::kUndoFill,
+     [](BoardCommandsTest& t) {
+         t.held = t.FirstHeldSeat();
+         t.RemoveHeldSeat(t.held);
+         t.dialogs.fill = [](FillForm& form, const std::function<void()>& changed) {
+             EXPECT_TRUE(form.Propose([](int) { return true; }));
+             form.Apply();
+             changed();
+             return true;
+         };
+         ASSERT_TRUE(t.board->Execute(cmd::kFillOpenPairings));
+         ASSERT_EQ(t.Schedule().undoHistory.Front().kind, static_cast<int8_t>(ActionKind::Import));
+     },
+     [](BoardCommandsTest& t) {
+         // The fill is taken back whole; the removal before it stays.
+         ASSERT_GE(t.Schedule().undoHistory.Size(), 1u);
+         EXPECT_EQ(t.Schedule().undoHistory.Front().kind, static_cast<int8_t>(ActionKind::Removed));
+         EXPECT_NE(t.DayPairing(t.held), t.held.seat);
      }},
 };
 
@@ -522,11 +600,17 @@ TEST_F(BoardCommandsTest, TheImportNoteLastsUntilBuildBlocks) {
     EXPECT_EQ(StatusText(), "");
 }
 
-// The file and small commands of the board, dispatched elsewhere.
-const std::set<int> kOtherCommands = {
-    cmd::kNew,   cmd::kOpen,        cmd::kSave,       cmd::kSaveAs,      cmd::kBackup,
-    cmd::kExit,  cmd::kBuildBlocks, cmd::kCalculator, cmd::kSharedNotes, cmd::kKeyboardShortcuts,
-    cmd::kAbout, cmd::kImportRoster};
+// The file and small commands of the board, dispatched elsewhere, and the
+// hand edits of the month, which board_edit_commands_test covers.
+const std::set<int> kOtherCommands = {cmd::kNew,          cmd::kOpen,
+                                      cmd::kSave,         cmd::kSaveAs,
+                                      cmd::kBackup,       cmd::kExit,
+                                      cmd::kBuildBlocks,  cmd::kCalculator,
+                                      cmd::kSharedNotes,  cmd::kKeyboardShortcuts,
+                                      cmd::kAbout,        cmd::kImportRoster,
+                                      cmd::kRoster,       cmd::kMonth,
+                                      cmd::kEditPairings, cmd::kCrewComplement,
+                                      cmd::kPreferences};
 
 TEST(BoardCommandCases, CoverEveryAvailableCommand) {
     std::set<int> covered = kOtherCommands;

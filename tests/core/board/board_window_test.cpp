@@ -212,9 +212,8 @@ TEST_F(InvalidSeatTest, YesStopsTheBuildAtTheInvalidSeat) {
     EXPECT_FALSE(board->BoardBuilt());
     EXPECT_EQ(Schedule().boardBuilt, 0);
     EXPECT_EQ(board->EditorStartPairing(), 1);
-    // The editor does not exist yet, and the user is told so.
-    ASSERT_EQ(desktop.messages.size(), 2u);
-    EXPECT_NE(desktop.messages[1].text.find("not available"), std::string::npos);
+    // Without the board's dialogs there is no editor to open: only the question.
+    EXPECT_EQ(desktop.messages.size(), 1u);
     EXPECT_FALSE(host.searchControls.back().first);
 }
 

@@ -100,8 +100,11 @@ const EnablingCase kEnablingCases[] = {
     // Commands of later versions are never enabled, whatever their rule says.
     {"built board", BuiltBoard, cmd::kPairingsWindow, true},
     {"titled document", TitledDocument, cmd::kToolbox, false},
-    {"built board", BuiltBoard, cmd::kHideLeave, false},
-    {"built board with dialogs", BuiltBoardWithDialogs, cmd::kPreferences, false},
+    {"titled document", TitledDocument, cmd::kHideLeave, false},
+    {"built board", BuiltBoard, cmd::kHideLeave, true},
+    {"built board", BuiltBoard, cmd::kBidsWindow, true},
+    {"built board with dialogs", BuiltBoardWithDialogs, cmd::kPreferences, true},
+    {"built board", BuiltBoard, cmd::kPreferences, false},  // its dialog is missing
     {"unknown id", BuiltBoardWithDialogs, 4242, false},
 };
 
@@ -245,6 +248,8 @@ TEST(Menus, FullMenuHoldsTheAvailableCommandsOnly) {
                         Item(cmd::kSaveForViewer, "Save for Viewer..."),
                         Close(),
                         Line(),
+                        Item(cmd::kPreferences, "Se&tup Preferences..."),
+                        Line(),
                         Recent(),
                         Line(),
                         Item(cmd::kExit, "E&xit"),
@@ -252,14 +257,37 @@ TEST(Menus, FullMenuHoldsTheAvailableCommandsOnly) {
                         Open("E&dit"),
                         Item(cmd::kCopyBlocks, "Copy &Blocks to Clipboard"),
                         Line(),
+                        Item(cmd::kRoster, "&Roster..."),
+                        Item(cmd::kMonth, "&Month..."),
+                        Item(cmd::kEditPairings, "&Pairings..."),
+                        Item(cmd::kCrewComplement, "&Change Pairing Crew Complement..."),
+                        Line(),
                         Item(cmd::kUndo, "&Undo F1"),
+                        Item(cmd::kRedo, "&Redo Ctrl+Y"),
                         Close(),
                         Open("&Build"),
                         Item(cmd::kBuildBlocks, "&Build Blocks"),
+                        Item(cmd::kFillOpenPairings, "Fill Open Pairings..."),
+                        Item(cmd::kUndoFill, "Undo Fill"),
                         Close(),
                         Open("&View"),
                         Item(cmd::kPairingsWindow, "&Pairings Window"),
                         Item(cmd::kToolbox, "&ToolBox"),
+                        Item(cmd::kFiltersWindow, "Pairing &Filters Window"),
+                        Item(cmd::kBidsWindow, "Bids Window"),
+                        Line(),
+                        Open("Hide Blocks"),
+                        Item(cmd::kHideLeave, "Hide Leave Blocks"),
+                        Item(cmd::kHideCompleted, "Hide Completed Blocks"),
+                        Item(cmd::kHideCheckPilots, "Hide Check Pilot Blocks"),
+                        Item(cmd::kHideBlockHolders, "Hide Block Holders"),
+                        Close(),
+                        Open("Show Blocks"),
+                        Item(cmd::kShowOnlyBlockholders, "Show Only Blockholders"),
+                        Item(cmd::kShowOnlyCheckPilots, "Show Only Check Pilots"),
+                        Item(cmd::kShowOnlyLtc, "Show Only LTC"),
+                        Item(cmd::kSearchFilter, "Display Only Blocks Matching Search String"),
+                        Close(),
                         Line(),
                         Item(cmd::kHistory, "&History"),
                         Item(cmd::kWarnings, "&Warnings and Exceptions"),
@@ -302,6 +330,7 @@ TEST(Menus, EveryCommandOfAMenuCanBeRaisedAndPopupsNest) {
 
 TEST(Accelerators, FunctionKeysHAndEquals) {
     EXPECT_EQ(CommandForKey("F1"), cmd::kUndo);
+    EXPECT_EQ(CommandForKey("Ctrl+Y"), cmd::kRedo);
     EXPECT_EQ(CommandForKey("F4"), cmd::kPairingsWindow);
     EXPECT_EQ(CommandForKey("F8"), cmd::kBackup);
     EXPECT_EQ(CommandForKey("F9"), cmd::kGlobalInfo);

@@ -60,6 +60,26 @@ class ScriptedBoardDialogs final : public BoardDialogs {
     bool RunSetupMonthDialog(SetupMonthForm& form, const std::function<void()>& info) override {
         return Run("Setup Month", setupMonth, form, info);
     }
+    bool RunPairingPasswordDialog(PairingPasswordForm& form) override {
+        return Run("Pairing Password", pairingPassword, form);
+    }
+    bool RunPairingEditorDialog(PairingEditorForm& form) override {
+        return Run("Pairing Editor", pairingEditor, form);
+    }
+    bool RunCrewComplementDialog(CrewComplementForm& form) override {
+        return Run("Crew Complement", crewComplement, form);
+    }
+    bool RunEditRosterDialog(EditRosterForm& form) override {
+        return Run("Edit Roster", editRoster, form);
+    }
+    bool RunPreferencesDialog(PreferencesForm& form, const std::function<void()>& fontChanged,
+                              const std::function<void()>& colors) override {
+        return Run("Preferences", preferences, form, fontChanged, colors);
+    }
+    bool RunColorsDialog(ColorsForm& form) override { return Run("Colors", colorsDialog, form); }
+    bool RunFillDialog(FillForm& form, const std::function<void()>& changed) override {
+        return Run("Fill", fill, form, changed);
+    }
 
     // The dialogs that opened, by the names above.
     std::vector<std::string> shown;
@@ -81,6 +101,15 @@ class ScriptedBoardDialogs final : public BoardDialogs {
     std::function<bool(MoveEmployeeForm&)> moveEmployee;
     std::function<bool(NewFileWizardForm&)> newFileWizard;
     std::function<bool(SetupMonthForm&, const std::function<void()>&)> setupMonth;
+    std::function<bool(PairingPasswordForm&)> pairingPassword;
+    std::function<bool(PairingEditorForm&)> pairingEditor;
+    std::function<bool(CrewComplementForm&)> crewComplement;
+    std::function<bool(EditRosterForm&)> editRoster;
+    std::function<bool(PreferencesForm&, const std::function<void()>&,
+                       const std::function<void()>&)>
+        preferences;
+    std::function<bool(ColorsForm&)> colorsDialog;
+    std::function<bool(FillForm&, const std::function<void()>&)> fill;
 
   private:
     template <typename... Args>

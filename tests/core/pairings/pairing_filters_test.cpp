@@ -161,7 +161,7 @@ TEST_F(PairingFiltersTest, AStoredDefinitionPinsItsNumbersAndMatchesItsWords) {
         std::vector<int> matches;
     };
     const std::vector<Case> cases = {
-        // The spec's own example: 1234 pinned, Z but not YTZ.
+        // A text filter's example: 1234 pinned, Z but not YTZ.
         {"1234TEXTZ,!YTZ;", {1, 1, 0, 2, 2}},
         {"TEXTYOW;", {0, 0, 0, 2, 0}},
         {"TEXTINDOC1;", {0, 0, 0, 0, 2}},
