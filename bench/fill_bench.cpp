@@ -1,6 +1,7 @@
 // The fill assistant against a first-fit baseline, side by side, on the
-// generated full-capacity month with every seat open (and every fourth line
-// bidding two pairings) and on the sample month with the pilots' bids. Only
+// generated full-capacity month with every seat open, as it is and with
+// every fourth line bidding two pairings, and on the sample month with the
+// pilots' bids. Only
 // the proposing is timed; the proposals are then applied to a copy of the
 // month with the ordinary assignment, and the counters measure that month:
 // open credit covered (hours), exception and warning marks added, bids
@@ -94,6 +95,12 @@ void AddBids(TSchedule& month) {
 }
 
 const TSchedule& FullMonthOpen() {
+    static const std::unique_ptr<bench::FullMonth> month =
+        bench::MakeFullMonth(bench::FullMonthLines::Open);
+    return *month->schedule;
+}
+
+const TSchedule& FullMonthWithBids() {
     static const std::unique_ptr<bench::FullMonth> month = [] {
         std::unique_ptr<bench::FullMonth> open = bench::MakeFullMonth(bench::FullMonthLines::Open);
         AddBids(*open->schedule);
@@ -126,6 +133,12 @@ void FillOpenPairingsFullMonth(benchmark::State& state) {
 void FillFirstFitFullMonth(benchmark::State& state) {
     Run(state, FullMonthOpen(), bench::FirstFitFill);
 }
+void FillOpenPairingsFullMonthBids(benchmark::State& state) {
+    Run(state, FullMonthWithBids(), Assistant);
+}
+void FillFirstFitFullMonthBids(benchmark::State& state) {
+    Run(state, FullMonthWithBids(), bench::FirstFitFill);
+}
 void FillOpenPairingsSampleMonth(benchmark::State& state) {
     Run(state, SampleMonth(), Assistant);
 }
@@ -137,5 +150,7 @@ BENCHMARK(FillOpenPairingsSampleMonth)->Unit(benchmark::kMillisecond)->Iteration
 BENCHMARK(FillFirstFitSampleMonth)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(FillOpenPairingsFullMonth)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(FillFirstFitFullMonth)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(FillOpenPairingsFullMonthBids)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(FillFirstFitFullMonthBids)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -79,6 +79,22 @@ INSTANTIATE_TEST_SUITE_P(
                       BidCase{"BidderNotFree", "8101TEXT;", "", false, 0}),
     [](const ::testing::TestParamInfo<BidCase>& param) { return std::string(param.param.name); });
 
+TEST(FillAssistant, ABidIsForThePairingNotForEveryDayOfIt) {
+    FillMonth month;
+    month.AddEmployee("LOW");
+    month.AddEmployee("BIDDER");
+    const int asked = month.AddSeat(8101, 480, 600, 1, 300, {3, 12});
+    month.AddTrip(8130, 25);
+    month.Row(1).carryInCredit = 600;
+    month.Row(1).pairingFilterText = "8101TEXT;";
+    month.Ready();
+
+    const FillResult result = month.Fill();
+    EXPECT_EQ(FillMonth::Given(result),
+              (Given{Format("0 %d 12", asked), "0 1 25", Format("1 %d 3", asked)}));
+    EXPECT_EQ(result.totals.bidsHonoured, 1) << "one pairing asked for, given once";
+}
+
 struct LimitCase {
     const char* name;
     int32_t credit;       // carried in
