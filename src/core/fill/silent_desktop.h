@@ -1,6 +1,6 @@
 #pragma once
-// The desktop of the fill's copy of the month: trial placements show nothing
-// and ask nothing; a question counts as answered No.
+// A desktop that shows nothing and asks nothing: the fill's copy of the
+// month answers every question No, the benchmarks Yes.
 
 #include <memory>
 #include <optional>
@@ -13,8 +13,10 @@ namespace tallow {
 
 class SilentDesktop final : public Desktop {
   public:
+    explicit SilentDesktop(Answer questions = Answer::No) : questions_(questions) {}
+
     Answer ShowMessage(const Message& message) override {
-        return message.IsQuestion() ? Answer::No : Answer::Ok;
+        return message.IsQuestion() ? questions_ : Answer::Ok;
     }
     std::optional<std::string> ChooseOpenFile(const FileChooser&) override { return {}; }
     std::vector<std::string> ChooseOpenFiles(const FileChooser&) override { return {}; }
@@ -28,6 +30,9 @@ class SilentDesktop final : public Desktop {
     PrintResult Print(Printout&) override { return PrintResult::NoPrinter; }
     MailResult MailFile(const std::string&) override { return {}; }
     bool StartCalculator() override { return false; }
+
+  private:
+    Answer questions_;
 };
 
 }  // namespace tallow
