@@ -135,15 +135,24 @@ bool CrewComplementForm::Done() {
     return FirstOfficerFile() ? DoneWithPlaceholders() : DoneWithExtraSeats();
 }
 
+bool CrewComplementForm::SelectionFits(int inUse, int limit,
+                                       std::string (*refusal)(int count, int limit)) {
+    const auto count = static_cast<int>(std::count(selected.begin(), selected.end(), true));
+    if (inUse + count <= limit) {
+        return true;
+    }
+    ShowInfo(context_.desktop, refusal(count, limit), "Tallowbright");
+    return false;
+}
+
 bool CrewComplementForm::DoneWithExtraSeats() {
     TSchedule& schedule = context_.schedule;
-    const auto count = static_cast<int>(std::count(selected.begin(), selected.end(), true));
-    if (schedule.SeatCount() + count > kMaxPairings) {
-        ShowInfo(context_.desktop,
-                 Format("The %d days selected need %d more pairing seats, but a month holds at "
-                        "most %d. Select fewer days.",
-                        count, count, kMaxPairings),
-                 "Tallowbright");
+    if (!SelectionFits(schedule.SeatCount(), kMaxPairings, [](int count, int limit) {
+            return Format(
+                "The %d days selected need %d more pairing seats, but a month holds at "
+                "most %d. Select fewer days.",
+                count, count, limit);
+        })) {
         return false;
     }
     for (size_t i = 0; i < entries_.size() && i < selected.size(); ++i) {
@@ -201,13 +210,12 @@ void CrewComplementForm::MarkExtraSeats() {
 
 bool CrewComplementForm::DoneWithPlaceholders() {
     TSchedule& schedule = context_.schedule;
-    const auto count = static_cast<int>(std::count(selected.begin(), selected.end(), true));
-    if (schedule.RowsInUse() + count > kMaxEmployees) {
-        ShowInfo(context_.desktop,
-                 Format("The %d days selected may need %d more \"CAPT PAIRINGS\" rows, but a "
-                        "month holds at most %d employees. Select fewer days.",
-                        count, count, kMaxEmployees),
-                 "Tallowbright");
+    if (!SelectionFits(schedule.RowsInUse(), kMaxEmployees, [](int count, int limit) {
+            return Format(
+                "The %d days selected may need %d more \"CAPT PAIRINGS\" rows, but a "
+                "month holds at most %d employees. Select fewer days.",
+                count, count, limit);
+        })) {
         return false;
     }
     for (size_t i = 0; i < entries_.size() && i < selected.size(); ++i) {

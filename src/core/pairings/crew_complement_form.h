@@ -53,6 +53,9 @@ class CrewComplementForm {
     bool FirstOfficerFile() const;
     std::string_view Mark() const;
     void AddEntries(int seat);
+    // False, after the refusal for the selected days' count is shown, when
+    // one more of something for each selected day would pass `limit`.
+    bool SelectionFits(int inUse, int limit, std::string (*refusal)(int count, int limit));
     bool DoneWithExtraSeats();
     bool DoneWithPlaceholders();
     // Marks every imported seat of each extra seat's number on its day.
